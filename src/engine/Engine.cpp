@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Settings.h"
+#include "engine/assets/Template.h"
+#include "engine/host/Display.h"
+#include "engine/host/Host.h"
+#include "engine/host/Input.h"
+#include "engine/host/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tween.h"
+
+/// In the order of construction: each may use those above it.
+struct Engine::Services {
+    const EngineOptions& options;
+
+    Time time;
+    Host host{options.simulatedStart};
+    Display display{options.windowSize};
+    Input input;
+    Random random{options.seed};
+    Settings settings{options.contentFolder, options.dataFolder};
+    Assets assets{options.contentFolder, options.bakedFolder};
+
+    Routines routines;
+    Timers timers;
+    Tweens tweens;
+
+    Scene scene;
+
+    Templates templates;
+
+    explicit Services(const EngineOptions& engineOptions) : options(engineOptions) {}
+};
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _services(std::make_unique<Services>(_options)) {}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::RunFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
+    Services& s = *_services;
+    s.time.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+
+    s.assets.FinishLoads();
+    s.scene.RunFrameCallbacks();
+    s.routines.Resume();
+    s.timers.Fire();
+    s.tweens.Advance();
+
+    s.scene.RunAfterFrameCallbacks();
+
+    s.scene.FreeDestroyed();
+    frameEnded.Raise();
+}
+
+void Engine::Idle(double realSeconds) {
+    _services->time.Idle(realSeconds);
+    _services->host.idling.Raise();
+    frameEnded.Raise();
+}
+
+void Engine::Shutdown() {
+    if (std::exchange(_isShutDown, true)) return;
+    _services->host.quitting.Raise();
+    _services->routines.Clear();
+    _services->scene.Clear();
+    _services->routines.Clear();
+    _services->timers.Clear();
+    _services->tweens.Clear();
+}

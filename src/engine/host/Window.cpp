@@ -1,0 +1,165 @@
+#include "engine/host/Window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/host/Display.h"
+#include "engine/host/Host.h"
+#include "engine/host/Input.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int IdleWaitMilliseconds = 250;
+
+Vec2 SizeForScreen() {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float height = std::round(static_cast<float>(usable.h) * 0.9f / 16) * 16;
+    return {height / Display::MinAspect, height};
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
+    return Create(title, size, false);
+}
+
+std::unique_ptr<Window> Window::OpenOffscreen(Vec2 size) {
+    return Create("", size, true);
+}
+
+std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("Cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window);
+    // With no display, SDL falls back on drivers that show nothing. Nobody could play that unless they asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("Cannot open a window: there is no display.");
+        return nullptr;
+    }
+
+    if (size == Vec2()) size = SizeForScreen();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window->_window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x), ToInt(size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
+    if (!window->_context) {
+        Log::Error("OpenGL ES 3 is needed, and this system does not offer it: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (!offscreen) SDL_SetWindowMinimumSize(window->_window, 180, 320);
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+Window::~Window() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Run() {
+    Host& host = Host::Get();
+    auto last = SteadyClock::now();
+    auto nextFrame = last;
+    const auto takeElapsed = [&last] {
+        const auto now = SteadyClock::now();
+        return Seconds(now - std::exchange(last, now)).count();
+    };
+
+    while (!host.IsQuitRequested()) {
+        if (host.IsPaused()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(IdleWaitMilliseconds));
+            Engine::Get().Idle(takeElapsed());
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+        if (host.IsPaused()) continue;
+
+        Display::Get().SetWindowSize(PixelSize());
+        Engine::Get().RunFrame(takeElapsed(), Engine::Drawing::On);
+        SDL_GL_SwapWindow(_window);
+        ApplyWishes();
+
+        // Due times are kept on a fixed grid, so a late wake-up or a wait for vsync does not lower the rate.
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(host.targetFrameRate, 1);
+        nextFrame = std::max(nextFrame + period, SteadyClock::now() - period);
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Window::ApplyWishes() {
+    const bool wantsText = Input::Get().wantsText;
+    if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    Host::Get().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(glm::max(size, 1));
+    return Vec2(fraction.x, 1 - fraction.y) * Display::Get().WindowSize() - Display::Get().View().min;
+}
+
+void Window::Dispatch(const SDL_Event& event) {
+    using enum Input::Kind;
+    Input& input = Input::Get();
+    switch (event.type) {
+        case SDL_QUIT:  // also SIGINT and SIGTERM
+            Host::Get().RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: Host::Get().SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: Host::Get().SetPaused(false); break;
+            }
+            break;
+        case SDL_MOUSEMOTION: input.Post({Move, ToScreen(event.motion.x, event.motion.y)}); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            input.Post({event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, ToScreen(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEWHEEL: input.Post({.kind = Wheel, .wheel = event.wheel.preciseY}); break;
+        case SDL_TEXTINPUT: input.Post({.kind = Text, .text = event.text.text}); break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                    if (!event.key.repeat) input.Post({Back});
+                    break;
+                case SDLK_BACKSPACE: input.Post({Erase}); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: input.Post({Submit}); break;
+            }
+            break;
+        case SDL_AUDIODEVICEREMOVED: Host::Get().audioDeviceChanged.Raise(); break;
+    }
+}
