@@ -7,6 +7,9 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/SpriteBank.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -24,6 +27,9 @@ struct Engine::Services {
     Random random{options.seed};
     Settings settings{options.contentFolder, options.dataFolder};
     Assets assets{options.contentFolder, options.bakedFolder};
+    SpriteBank sprites{options.bakedFolder / "art"};
+    SortingLayers sortingLayers{settings.Texts("sorting_layers")};
+    Renderer renderer;
 
     Routines routines;
     Timers timers;
@@ -42,7 +48,7 @@ Engine::~Engine() {
     Shutdown();
 }
 
-void Engine::RunFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
+void Engine::RunFrame(double realSeconds, Drawing drawing) {
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
     s.input.BeginFrame();
@@ -55,6 +61,7 @@ void Engine::RunFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
 
     s.scene.RunAfterFrameCallbacks();
 
+    if (drawing == Drawing::On) DrawScene(s.renderer);
     s.scene.FreeDestroyed();
     frameEnded.Raise();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/GlTextures.h"
+#include "engine/render/Renderer.h"
+
+/// What the shader is told of one corner.
+struct BatchVertex {
+    Vertex corner{};
+    std::array<uint8_t, 4> color{};    // premultiplied
+    std::array<uint8_t, 4> outline{};  // premultiplied
+    /// A picture: hit blend, greyscale, additive, 0.
+    /// A distance field: where the fill's ramp starts, where the outline's does, 0, their slope.
+    Vec4 effects{};
+    float unit = -1;  // the texture unit, or -1 for plain white
+};
+
+/// The OpenGL side of the `Renderer`: gathers polygons and sends them to the GPU. Needs a current context all its life.
+class GlBatch {
+public:
+    static constexpr int MaxTextures = 8;
+
+    GlBatch();
+    ~GlBatch();
+
+    void BeginFrame(const Rect& view, Color background);
+    /// `style` holds what all the corners share.
+    void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style);
+    void Flush();
+    Screenshot Read(const Rect& view);
+
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    int UnitFor(const Texture& texture);
+    void UseProgram(size_t textureCount);
+
+    GlTextures _textures;
+    std::vector<const Texture*> _bound;  // by texture unit
+    std::vector<BatchVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    Vec2 _viewSize{};
+    int _drawCalls = 0;
+
+    std::array<unsigned, MaxTextures + 1> _programs{};  // by the number of textures; compiled on first use
+    std::array<unsigned, 2> _buffers{};
+    unsigned _vertexArray = 0;
+};

@@ -1,0 +1,61 @@
+#include "engine/render/GlTextures.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr int IdleFrames = 1800;
+constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
+
+}  // namespace
+
+GlTextures::~GlTextures() {
+    for (const auto& [id, copy] : _copies) glDeleteTextures(1, &copy.name);
+}
+
+void GlTextures::Bind(const Texture& texture, int unit) {
+    const auto [entry, isNew] = _copies.try_emplace(texture._id);
+    Copy& copy = entry->second;
+    copy.lastFrame = _frame;
+    if (isNew) glGenTextures(1, &copy.name);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (isNew) Upload(texture);
+
+    if (IsStale(texture)) {
+        const auto [first, end] = std::exchange(texture._staleRows, {});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture._width, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                        &texture._channel[size_t(first) * texture._width]);
+    }
+}
+
+bool GlTextures::IsStale(const Texture& texture) {
+    return texture._staleRows.first != texture._staleRows.second;
+}
+
+void GlTextures::NextFrame() {
+    ++_frame;
+    std::erase_if(_copies, [&](const auto& entry) {
+        const bool isIdle = _frame - entry.second.lastFrame > IdleFrames;
+        if (isIdle) glDeleteTextures(1, &entry.second.name);
+        return isIdle;
+    });
+}
+
+void GlTextures::Upload(const Texture& texture) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (texture.IsSingleChannel()) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture._width, texture._height);
+        texture._staleRows = {0, texture._height};
+        return;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage2D(GL_TEXTURE_2D, PageMipLevels, GL_RGBA8, texture._width, texture._height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture._width, texture._height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.ReadPage().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+class Texture;
+
+/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn.
+class GlTextures {
+public:
+    GlTextures() = default;
+    ~GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+
+    /// Binds an up-to-date copy to a texture unit.
+    void Bind(const Texture& texture, int unit);
+    /// It was written to since it was last bound.
+    static bool IsStale(const Texture& texture);
+    void NextFrame();
+
+private:
+    struct Copy {
+        unsigned name = 0;
+        int64_t lastFrame = 0;
+    };
+
+    static void Upload(const Texture& texture);
+
+    std::unordered_map<uint64_t, Copy> _copies;  // by texture id
+    int64_t _frame = 0;
+};

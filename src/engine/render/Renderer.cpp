@@ -1,0 +1,138 @@
+#include "engine/render/Renderer.h"
+
+#include <array>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/render/GlBatch.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+std::array<uint8_t, 4> Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [](float value) { return uint8_t(ToInt(Clamp01(value) * 255 + 0.5f)); };
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+std::array<Vertex, 4> Corners(const Affine& toScreen, const Rect& rect, const Rect& uv) {
+    return {{{toScreen.Point(rect.min), uv.min},
+             {toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}},
+             {toScreen.Point(rect.max), uv.max},
+             {toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}}}};
+}
+
+}  // namespace
+
+void ClipPolygon(std::vector<Vertex>& corners, Vec2 point, Vec2 normal) {
+    const size_t count = corners.size();
+    for (size_t index = 0; index < count; ++index) {
+        const Vertex from = corners[index], to = corners[(index + 1) % count];
+        const float fromSide = glm::dot(from.position - point, normal), toSide = glm::dot(to.position - point, normal);
+        if (fromSide >= 0) corners.push_back(from);
+        if ((fromSide >= 0) != (toSide >= 0)) {
+            const float t = fromSide / (fromSide - toSide);
+            corners.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
+        }
+    }
+    corners.erase(corners.begin(), corners.begin() + ptrdiff_t(count));
+}
+
+Color Screenshot::At(Vec2 point) const {
+    const int x = std::clamp(FloorToInt(point.x), 0, width - 1);
+    const int y = height - 1 - std::clamp(FloorToInt(point.y), 0, height - 1);
+    const uint8_t* pixel = &pixels[(size_t(y) * width + x) * 4];
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+}
+
+bool Screenshot::SavePng(const std::filesystem::path& file) const {
+    return stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(const Rect& view, Color background) {
+    if (!_batch) _batch = std::make_unique<GlBatch>();
+    _view = view;
+    _clips = {{Vec2(), view.Size()}};
+    _batch->BeginFrame(view, background);
+}
+
+void Renderer::EndFrame() {
+    _batch->Flush();
+}
+
+Screenshot Renderer::Capture() {
+    return _batch->Read(_view);
+}
+
+int Renderer::DrawCalls() const {
+    return _batch ? _batch->DrawCalls() : 0;
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    _clips.push_back({glm::max(rect.min, Clip().min), glm::min(rect.max, Clip().max)});
+}
+
+void Renderer::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+void Renderer::DrawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
+    if (paint.tint.a <= 0) return;
+    BatchVertex style;
+    style.color = Premultiplied(paint.tint);
+    style.effects = {Clamp01(paint.hitBlend), Clamp01(paint.greyscale), Clamp01(paint.additive), 0};
+    Submit(texture, corners, style);
+}
+
+void Renderer::DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                        const Paint& paint) {
+    DrawPolygon(texture, Corners(toScreen, rect, uv), paint);
+}
+
+void Renderer::FillRect(const Affine& toScreen, const Rect& rect, Color color) {
+    DrawQuad(nullptr, toScreen, rect, {}, {.tint = color});
+}
+
+void Renderer::DrawField(const Texture& field, const Affine& toScreen, const Rect& rect, const Rect& texels,
+                         const FieldPaint& paint) {
+    const Vec2 stretch = rect.Size() / texels.Size();
+    const float pixelsPerTexel = std::sqrt(std::abs(toScreen.Determinant() * stretch.x * stretch.y));
+    if (!(pixelsPerTexel > 0)) return;
+
+    // The shader ramps each edge over one screen pixel, or over the blur.
+    const float perTexel = 0.5f / paint.spread;
+    const float ramp = std::min((1 / pixelsPerTexel + 2 * paint.blur) * perTexel, 1.0f);
+    const auto rampStart = [&](float grown) { return std::max(0.5f - grown * perTexel - ramp / 2, 0.0f); };
+    BatchVertex style;
+    style.color = Premultiplied(paint.fill);
+    if (paint.outlineWidth > 0) style.outline = Premultiplied(paint.outline);
+    style.effects = {rampStart(paint.weight), rampStart(paint.weight + paint.outlineWidth), 0, 1 / ramp};
+
+    const Vec2 size(field.Width(), field.Height());
+    const Rect uv{Vec2(texels.min.x, texels.max.y) / size, Vec2(texels.max.x, texels.min.y) / size};
+    Submit(&field, Corners(toScreen, rect, uv), style);
+}
+
+// Clipping is done here rather than with the scissor test, which would cost a draw call for every list.
+void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style) {
+    if (corners.size() < 3) return;
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    const Rect& clip = Clip();
+    if (!clip.Overlaps(bounds)) return;
+    if (_clips.size() == 1 || (clip.Contains(bounds.min) && clip.Contains(bounds.max))) {
+        return _batch->Add(texture, corners, style);
+    }
+
+    _clipped.assign(corners.begin(), corners.end());
+    ClipPolygon(_clipped, clip.min, {1, 0});
+    ClipPolygon(_clipped, clip.min, {0, 1});
+    ClipPolygon(_clipped, clip.max, {-1, 0});
+    ClipPolygon(_clipped, clip.max, {0, -1});
+    if (_clipped.size() >= 3) _batch->Add(texture, _clipped, style);
+}

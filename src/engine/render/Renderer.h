@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Service.h"
+#include "engine/render/Paint.h"
+
+class GlBatch;
+class Texture;
+struct BatchVertex;
+
+/// A corner of a polygon: screen pixels, and texture coordinates from 0 to 1 with (0, 0) at the top left.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// A drawn frame: opaque RGBA, rows from the top.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    /// The pixel at a screen point (y up).
+    Color At(Vec2 point) const;
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+};
+
+/// Draws textured polygons in the order given, in as few draw calls as it can: only a ninth texture starts a new one.
+/// Positions are screen pixels, from the bottom left of the view. Nothing touches OpenGL before the first
+/// `BeginFrame`, which needs a current context. For sprites see SpriteDrawing.h.
+class Renderer : public Service<Renderer> {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// `view` is the part of the window to draw in, in its pixels; the rest becomes black bars.
+    void BeginFrame(const Rect& view, Color background);
+    void EndFrame();
+    /// The view as drawn so far. Call it before the buffers are swapped.
+    Screenshot Capture();
+
+    Vec2 ViewSize() const { return _view.Size(); }
+    /// Of the frame being drawn, or after `EndFrame` of the last one.
+    int DrawCalls() const;
+
+    /// Until the matching `PopClip`, draws only inside `rect` and the clips already pushed.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    const Rect& Clip() const { return _clips.back(); }
+
+    /// A convex polygon. With no texture it is filled with the tint.
+    void DrawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
+    /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`.
+    void DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, const Paint& paint);
+    void FillRect(const Affine& toScreen, const Rect& rect, Color color);
+    /// A shape from a single-channel distance field. `texels` is its block, y counted from the top as in
+    /// `Texture::Write`; it is drawn upright in `rect`.
+    void DrawField(const Texture& field, const Affine& toScreen, const Rect& rect, const Rect& texels,
+                   const FieldPaint& paint);
+
+private:
+    void Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style);
+
+    std::unique_ptr<GlBatch> _batch;
+    Rect _view;
+    std::vector<Rect> _clips{Rect()};
+    std::vector<Vertex> _clipped;
+};
+
+/// Cuts a convex polygon down to the side of the line through `point` that `normal` points to.
+void ClipPolygon(std::vector<Vertex>& corners, Vec2 point, Vec2 normal);

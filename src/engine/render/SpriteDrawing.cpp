@@ -1,0 +1,118 @@
+#include "engine/render/SpriteDrawing.h"
+
+#include <array>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool HasArea(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+/// Where `part` of `from` ends up when `from` is stretched over `to`.
+Rect Remap(const Rect& part, const Rect& from, const Rect& to) {
+    const Vec2 scale = to.Size() / from.Size();
+    return {to.min + (part.min - from.min) * scale, to.min + (part.max - from.min) * scale};
+}
+
+/// Draws pieces of one sprite into one rectangle, leaving out what is not filled.
+struct PatchPainter {
+    Renderer& renderer;
+    const Sprite& sprite;
+    const Affine& toScreen;
+    const Rect& rect;
+    const Paint& paint;
+    const SpriteShape& shape;
+
+    Rect FilledArea() const {
+        const Vec2 empty = rect.Size() * (1 - Clamp01(shape.fill));
+        switch (shape.fillDirection) {
+            case FillDirection::Right: return {rect.min, rect.max - Vec2(empty.x, 0)};
+            case FillDirection::Left: return {rect.min + Vec2(empty.x, 0), rect.max};
+            case FillDirection::Up: return {rect.min, rect.max - Vec2(0, empty.y)};
+            case FillDirection::Down: return {rect.min + Vec2(0, empty.y), rect.max};
+            default: return rect;
+        }
+    }
+
+    /// A sweep of more than half a turn is not convex, so each half is cut out by itself.
+    void DrawSwept(const Rect& area, const Rect& uv) const {
+        const float turn = shape.fillDirection == FillDirection::Clockwise ? -1 : 1;
+        const float sweep = shape.fill * 360;
+        for (float start = 0; start < sweep; start += 180) {
+            std::vector<Vertex> corners = {{area.min, uv.min},
+                                           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}},
+                                           {area.max, uv.max},
+                                           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}};
+            ClipPolygon(corners, rect.Center(), DirectionOf(90 + turn * (start + 90)));
+            ClipPolygon(corners, rect.Center(), DirectionOf(90 + turn * (std::min(sweep, start + 180) - 90)));
+            for (Vertex& corner : corners) corner.position = toScreen.Point(corner.position);
+            renderer.DrawPolygon(sprite.texture, corners, paint);
+        }
+    }
+
+    /// Stretches `source`, a part of the sprite's box, over `target`.
+    void Draw(const Rect& source, const Rect& target) const {
+        const Rect ink = Intersection(source, sprite.ink);
+        if (!HasArea(ink)) return;
+        const Rect area = Intersection(Remap(ink, source, target), FilledArea());
+        if (!HasArea(area)) return;
+        const Rect uv = Remap(Remap(area, target, source), sprite.ink, sprite.uv);
+        const bool isSwept =
+            shape.fillDirection == FillDirection::Clockwise || shape.fillDirection == FillDirection::CounterClockwise;
+        if (isSwept && shape.fill < 1) return DrawSwept(area, uv);
+        renderer.DrawQuad(sprite.texture, toScreen, area, uv, paint);
+    }
+
+    void DrawSliced() const {
+        const Vec2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
+        // Borders that do not fit shrink together. A sprite that is all border still has a sliver to stretch.
+        const Vec2 scale = glm::min(Vec2(shape.pixelSize), rect.Size() / glm::max(low + high, 1e-3f));
+        const std::array<Vec2, 4> from = {Vec2(), low, glm::max(sprite.size - high, low + 0.01f), sprite.size};
+        const std::array<Vec2, 4> to = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+        for (size_t y = 0; y < 3; ++y) {
+            for (size_t x = 0; x < 3; ++x) {
+                Draw({{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}},
+                     {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}});
+            }
+        }
+    }
+
+    void DrawTiled() const {
+        const Vec2 tile = sprite.size * shape.pixelSize;
+        if (tile.x <= 0 || tile.y <= 0) return;
+        const Vec2 count = rect.Size() / tile;
+        for (int y = 0; y < CeilToInt(count.y); ++y) {
+            for (int x = 0; x < CeilToInt(count.x); ++x) {
+                Draw({Vec2(), sprite.size}, {rect.min + tile * Vec2(x, y), rect.min + tile * Vec2(x + 1, y + 1)});
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen, const Rect& rect,
+                const Paint& paint) {
+    if (!sprite.texture) return;
+    renderer.DrawQuad(sprite.texture, toScreen, Remap(sprite.ink, {Vec2(), sprite.size}, rect), sprite.uv, paint);
+}
+
+void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                const SpriteShape& shape) {
+    if (!sprite.texture || shape.fill <= 0 || !HasArea(rect)) return;
+    const PatchPainter painter{renderer, sprite, toScreen, rect, paint, shape};
+    if (shape.mode == DrawMode::Tiled) {
+        painter.DrawTiled();
+    } else if (shape.mode == DrawMode::Sliced && sprite.HasBorder()) {
+        painter.DrawSliced();
+    } else {
+        painter.Draw({Vec2(), sprite.size}, rect);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// Premultiplied RGBA, one byte a channel, rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+/// A position in art pixels, y down as in the SVG.
+struct ArtPoint {
+    double x = 0;
+    double y = 0;
+};
+
+/// One picture cut from a source file. Positions are measured from the top left of its untrimmed box.
+struct CutSprite {
+    std::string name;  // without the atlas
+    int line = 1;
+    ArtPoint size;
+    ArtPoint pivot;
+    std::array<double, 4> slice{};  // left, top, right, bottom
+    ArtPoint inkStart;              // the part of the box that `bitmap` covers
+    ArtPoint inkSize;
+    Bitmap bitmap;  // empty when nothing is drawn
+};
+
+struct CutLimb {
+    std::string id;
+    std::string parent;
+    ArtPoint pivot;  // from the rig's pivot
+    bool isHidden = false;
+};
+
+struct CutRig {
+    std::string name;
+    int line = 1;
+    std::vector<CutLimb> limbs;  // back to front
+};
+
+/// All that one SVG file yields, its recolours included.
+struct CutArt {
+    std::vector<CutSprite> sprites;
+    std::vector<CutRig> rigs;
+};
+
+/// Renders and cuts a picture, a rig or a sheet (see docs/art.md). Throws BakeError.
+CutArt CutArtFile(const std::filesystem::path& file, const std::string& palette);
