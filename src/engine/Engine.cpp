@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Audio.h"
 #include "engine/host/Display.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
@@ -30,6 +31,8 @@ struct Engine::Services {
     SpriteBank sprites{options.bakedFolder / "art"};
     SortingLayers sortingLayers{settings.Texts("sorting_layers")};
     Renderer renderer;
+
+    Audio audio;
 
     Routines routines;
     Timers timers;

@@ -1,0 +1,164 @@
+#include "engine/audio/Audio.h"
+
+#include <cstring>
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Math.h"
+#include "engine/host/Host.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+constexpr int ChannelCount = 48;
+
+Path SoundFolder() {
+    return Assets::Get().BakedFolder() / "sounds";
+}
+
+std::vector<std::string> SoundNames() {
+    std::vector<std::string> names;
+    for (const Path& file : FilesBelow(SoundFolder(), ".wav")) names.push_back(file.stem());
+    return names;
+}
+
+const RegisterAssetKind SoundKind(
+    "sound", [](const std::string& name) -> AssetPtr { return AudioClip::Load(name); }, SoundNames);
+
+}  // namespace
+
+AudioClipPtr AudioClip::Load(const std::string& name) {
+    // The header that bake writes: 44 bytes, with the bytes per second at 28 and the size of the samples at 40.
+    const Path file = SoundFolder() / (name + ".wav");
+    uint32_t header[11] = {};
+    if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header) || !header[7]) {
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(name, file, static_cast<float>(header[10]) / static_cast<float>(header[7]));
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = Clamp01(volume);
+    for (const Voice& voice : _voices) Audio::Get().SetVolume(voice.id, voice.volume * _volume);
+}
+
+void AudioSource::Play() {
+    for (const Voice& voice : _voices) {
+        if (!voice.isOneShot) Audio::Get().Stop(voice.id);
+    }
+    std::erase_if(_voices, [](const Voice& voice) { return !voice.isOneShot; });
+    if (_clip) Start(*_clip, 1, false);
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volume) {
+    if (clip) Start(*clip, volume, true);
+}
+
+void AudioSource::Start(const AudioClip& clip, float volume, bool isOneShot) {
+    Resume();
+    std::erase_if(_voices, [](const Voice& voice) { return voice.endTime <= Time::Real(); });
+    const bool loops = loop && !isOneShot;
+    const double endTime = loops ? std::numeric_limits<double>::infinity() : Time::Real() + clip.Length();
+    _voices.push_back({Audio::Get().Start(clip, volume * _volume, loops), volume, endTime, isOneShot});
+}
+
+bool AudioSource::IsPlaying() const {
+    return !_paused && std::ranges::any_of(_voices, [](const Voice& voice) { return voice.endTime > Time::Real(); });
+}
+
+void AudioSource::Stop() {
+    for (const Voice& voice : std::exchange(_voices, {})) Audio::Get().Stop(voice.id);
+    _paused = false;
+}
+
+void AudioSource::Pause() {
+    if (std::exchange(_paused, true)) return;
+    for (Voice& voice : _voices) {
+        voice.endTime -= Time::Real();
+        Audio::Get().SetPaused(voice.id, true);
+    }
+}
+
+void AudioSource::Resume() {
+    if (!std::exchange(_paused, false)) return;
+    for (Voice& voice : _voices) {
+        voice.endTime += Time::Real();
+        Audio::Get().SetPaused(voice.id, false);
+    }
+}
+
+Audio::Audio() {
+    _isOpen = !Host::Get().IsSimulated() && Open();
+    if (!_isOpen) return;
+    Host::Get().pauseChanged.Add(*this, [this](bool paused) {
+        for (int i = 0; i < std::ssize(_channels); ++i) paused || _channels[i].paused ? Mix_Pause(i) : Mix_Resume(i);
+    });
+    Host::Get().audioDeviceChanged.Add(*this, [this] {
+        Close();
+        _isOpen = Open();
+    });
+}
+
+Audio::~Audio() {
+    Close();
+}
+
+bool Audio::Open() {
+    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
+        Log::Notice("Playing without sound: {}", Mix_GetError());
+        return false;
+    }
+    _channels.resize(Mix_AllocateChannels(ChannelCount));
+    return true;
+}
+
+void Audio::Close() {
+    if (!std::exchange(_isOpen, false)) return;
+    Mix_HaltChannel(-1);
+    _channels.clear();
+    _samples.clear();
+    Mix_CloseAudio();
+}
+
+int Audio::Start(const AudioClip& clip, float volume, bool loop) {
+    started.Raise(clip, volume);
+    const int voice = ++_lastVoice;
+    if (!_isOpen) return voice;
+
+    const auto [samples, isNew] = _samples.try_emplace(clip.Name(), nullptr, Mix_FreeChunk);
+    if (isNew) samples->second.reset(Mix_LoadWAV(clip.File().c_str()));
+    if (isNew && !samples->second) Log::Error("{}: {}", clip.File().string(), Mix_GetError());
+    // With every channel busy, one more sound would not be heard anyway.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || !samples->second) return voice;
+    _channels[channel] = {voice};
+    SetVolume(voice, volume);
+    Mix_PlayChannel(channel, samples->second.get(), loop ? -1 : 0);
+    return voice;
+}
+
+int Audio::ChannelOf(int voice) const {
+    const auto found = std::ranges::find(_channels, voice, &Channel::voice);
+    return found == _channels.end() ? -1 : static_cast<int>(found - _channels.begin());
+}
+
+void Audio::SetVolume(int voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    }
+}
+
+void Audio::SetPaused(int voice, bool paused) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        _channels[channel].paused = paused;
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
+}
+
+void Audio::Stop(int voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
