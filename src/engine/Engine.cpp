@@ -8,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/SpriteBank.h"
@@ -39,6 +40,7 @@ struct Engine::Services {
     Tweens tweens;
 
     Scene scene;
+    Physics physics;
 
     Templates templates;
 
@@ -56,12 +58,14 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
     s.time.BeginFrame(realSeconds);
     s.input.BeginFrame();
 
+    s.physics.Advance(Time::Delta());
     s.assets.FinishLoads();
     s.scene.RunFrameCallbacks();
     s.routines.Resume();
     s.timers.Fire();
     s.tweens.Advance();
 
+    s.physics.Smooth();
     s.scene.RunAfterFrameCallbacks();
 
     if (drawing == Drawing::On) DrawScene(s.renderer);
