@@ -1,0 +1,36 @@
+#include "framework/Game.h"
+
+#include "engine/host/Host.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/InitGame.h"
+#include "framework/options/LocalGameData.h"
+#include "framework/utility/Utility.h"
+
+namespace {
+
+int64_t DeviceTime() {
+    return std::chrono::system_clock::to_time_t(Host::Get().UtcNow());
+}
+
+void ResetStaticState() {
+    AssetBundle::Clear();
+    LocalGameData::Publish({});
+    Utility::CameraEdge = 0;
+    Utility::AspectRatioDifference = 1;
+}
+
+}  // namespace
+
+Game::Game(Engine& engine, Start start) : _engine(engine), _preferences(engine.Options().dataFolder), _http(DeviceTime) {
+    engine.frameEnded.Add(*this, [this] { _preferences.Flush(); });
+    if (start == Start::EntryScene) {
+        Scene::Get().Load(InitGame::SceneName);
+    } else {
+        Scene::Get().Create("InitGame").Add<InitGame>();
+    }
+}
+
+Game::~Game() {
+    _engine.Shutdown();
+    ResetStaticState();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "framework/assets/AssetBundle.h"
+#include "platform/Http.h"
+#include "platform/PreferenceStore.h"
+
+/// A running game. Create it after the `Engine` and run the engine's frames; destroy it first to end the game, which
+/// saves. One process can run any number of games one after another.
+class Game : private Object {
+public:
+    enum class Start {
+        EntryScene,
+        ManagersOnly,  // the tables and the managers, without a scene, a screen or the player's record
+    };
+
+    /// Throws std::runtime_error, with a message for the player, when the engine's data folder cannot be used.
+    explicit Game(Engine& engine, Start start = Start::EntryScene);
+    ~Game() override;
+
+private:
+    Engine& _engine;
+    PreferenceStore _preferences;
+    Http _http;
+    AssetBundle _assetBundle;
+};
