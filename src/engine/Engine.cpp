@@ -13,10 +13,12 @@
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/SpriteBank.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Fonts.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "engine/time/Tween.h"
+#include "engine/widgets/Widgets.h"
 
 /// In the order of construction: each may use those above it.
 struct Engine::Services {
@@ -32,6 +34,8 @@ struct Engine::Services {
     SpriteBank sprites{options.bakedFolder / "art"};
     SortingLayers sortingLayers{settings.Texts("sorting_layers")};
     Renderer renderer;
+    Fonts fonts;
+    Widgets widgets;
 
     Audio audio;
 
@@ -57,6 +61,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.widgets.BeginFrame();
 
     s.physics.Advance(Time::Delta());
     s.assets.FinishLoads();
@@ -67,6 +72,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
 
     s.physics.Smooth();
     s.scene.RunAfterFrameCallbacks();
+    s.widgets.UpdateLayout();
 
     if (drawing == Drawing::On) DrawScene(s.renderer);
     s.scene.FreeDestroyed();
