@@ -5,8 +5,8 @@
 
 /// Turns CSV sheets into table assets: the catalogue's kinds "table" and "strings".
 ///
-/// Every problem is logged as an error that names the file, the line and the column. A row with a problem is left out,
-/// and a sheet with a wrong header gives no rows.
+/// Every problem is logged as an error that names the file, the line and the column. A row that cannot be read is left
+/// out, and a sheet with a wrong header gives no rows. Of rows with one id, the TableManager keeps the first.
 namespace Sheet {
 
 /// Where a table's sheet lies in the content folder.
