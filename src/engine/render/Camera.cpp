@@ -13,13 +13,13 @@ constexpr float NearDistance = 0.01f;
 }  // namespace
 
 float Camera::UnitsPerPixel(float distance) const {
+    if (Orthographic) return Width / Display::Size().x;
     return 2 * distance * std::tan(glm::radians(FieldOfView / 2)) / Display::Size().y;
 }
 
 std::optional<Affine> Camera::PlaneToScreen(float z) const {
-    if (Orthographic) return Affine();
     const float distance = z - GetNode().Depth();
-    if (distance < NearDistance) return std::nullopt;
+    if (!Orthographic && distance < NearDistance) return std::nullopt;
     const float scale = 1 / UnitsPerPixel(distance);
     return Affine::Of(Display::Size() * 0.5f - GetNode().Position() * scale, 0, Vec2(scale));
 }
@@ -31,7 +31,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     const float z = GetNode().Depth() + point.z;
-    if (Orthographic) return {Vec2(point), z};
     return {GetNode().Position() + (Vec2(point) - Display::Size() * 0.5f) * UnitsPerPixel(point.z), z};
 }
 
@@ -50,5 +49,6 @@ Vec2 Camera::ScreenToPlanePoint(Vec2 point, float z) const {
 void Camera::Fields(FieldList& fields) {
     fields("FieldOfView", FieldOfView);
     fields("Orthographic", Orthographic);
+    fields("Width", Width);
     fields("Background", Background);
 }

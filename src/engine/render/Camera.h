@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 
 /// Looks along +z from its node, whose rotation and scale it ignores. The world is drawn through the first enabled
-/// perspective camera in the scene. An orthographic one stands for the plane that the canvases lie in.
+/// perspective camera in the scene. An orthographic one only converts points: it goes where the canvases are.
 ///
 /// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left of the view. Their z is the
 /// distance in front of the camera.
@@ -14,6 +14,7 @@ class Camera final : public Component {
 public:
     float FieldOfView = 60;  // degrees, from the bottom of the view to its top
     bool Orthographic = false;
+    float Width = 1080;  // units across the view of an orthographic camera
     Color Background{0, 0, 0};
 
     /// From the world's plane at depth `z` to the screen; nothing for a plane that is not in front of the camera.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr float MaxWastedCover = 0.75f;  // views of needless sampling that are worth a draw call
+
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 viewSize;
 layout(location = 0) in vec4 corner;
@@ -142,7 +144,9 @@ void GlBatch::BeginFrame(const Rect& view, Color background) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style) {
+void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, float cover) {
+    if (ShouldFlushBefore(texture, cover)) Flush();
+    _cover += cover;
     if (texture) style.unit = float(UnitFor(*texture));
     const auto first = uint32_t(_vertices.size());
     for (const Vertex& corner : corners) {
@@ -156,15 +160,19 @@ void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, Batch
     }
 }
 
+// A software rasteriser samples every texture of a batch for every pixel, so large areas are kept out of crowded ones.
+bool GlBatch::ShouldFlushBefore(const Texture* texture, float cover) const {
+    const bool isNew = texture && std::ranges::find(_bound, texture) == _bound.end();
+    if (isNew && (_bound.size() == MaxTextures || _cover > MaxWastedCover)) return true;
+    const size_t others = _bound.size() - (texture && !isNew ? 1 : 0);
+    return cover * float(others) > MaxWastedCover;
+}
+
 int GlBatch::UnitFor(const Texture& texture) {
-    int unit = int(std::ranges::find(_bound, &texture) - _bound.begin());
+    const int unit = int(std::ranges::find(_bound, &texture) - _bound.begin());
     if (unit < std::ssize(_bound)) {
         if (GlTextures::IsStale(texture)) _textures.Bind(texture, unit);
         return unit;
-    }
-    if (unit == MaxTextures) {
-        Flush();
-        unit = 0;
     }
     _bound.push_back(&texture);
     _textures.Bind(texture, unit);
@@ -189,6 +197,7 @@ void GlBatch::Flush() {
     _vertices.clear();
     _indices.clear();
     _bound.clear();
+    _cover = 0;
 }
 
 Screenshot GlBatch::Read(const Rect& view) {

@@ -28,14 +28,15 @@ public:
     ~GlBatch();
 
     void BeginFrame(const Rect& view, Color background);
-    /// `style` holds what all the corners share.
-    void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style);
+    /// `style` holds what all the corners share; `cover` is about the fraction of the view that the polygon takes.
+    void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, float cover);
     void Flush();
     Screenshot Read(const Rect& view);
 
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    bool ShouldFlushBefore(const Texture* texture, float cover) const;
     int UnitFor(const Texture& texture);
     void UseProgram(size_t textureCount);
 
@@ -43,6 +44,7 @@ private:
     std::vector<const Texture*> _bound;  // by texture unit
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;
+    float _cover = 0;  // of the gathered polygons, in views
     Vec2 _viewSize{};
     int _drawCalls = 0;
 

@@ -30,7 +30,7 @@ struct Screenshot {
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 };
 
-/// Draws textured polygons in the order given, in as few draw calls as it can: only a ninth texture starts a new one.
+/// Draws textured polygons in the order given, with up to eight textures and any mix of paints to a draw call.
 /// Positions are screen pixels, from the bottom left of the view. Nothing touches OpenGL before the first
 /// `BeginFrame`, which needs a current context. For sprites see SpriteDrawing.h.
 class Renderer : public Service<Renderer> {

@@ -1,0 +1,118 @@
+#include <deque>
+#include <ranges>
+
+#include "ArtFixture.h"
+#include "engine/render/SpriteBank.h"
+#include "engine/render/SpriteDrawing.h"
+
+namespace {
+
+class RendererTest : public ArtFixture {
+protected:
+    static constexpr Rect Square{{0, 0}, {80, 80}};
+
+    Renderer& Begin(Color background = {0, 0, 0}) {
+        OpenWindow();
+        Renderer::Get().BeginFrame({Vec2(), options.windowSize}, background);
+        return Renderer::Get();
+    }
+    static const Sprite& Art(std::string_view path) { return *SpriteBank::Get().Find(path); }
+};
+
+TEST_F(RendererTest, PaintsShareOneDrawCall) {
+    const std::pair<Paint, Vec3> cases[] = {
+        {{}, {1, 0, 0}},
+        {{.tint = {0.5f, 1, 1}}, {0.5f, 0, 0}},
+        {{.tint = {.a = 0.25f}}, {0.25f, 0, 0.75f}},
+        {{.hitBlend = 0.2f}, {1, 0.2f, 0.2f}},
+        {{.tint = {.a = 0.5f}, .hitBlend = 1}, {0.5f, 0.5f, 1}},
+        {{.greyscale = 1}, Vec3(0.299f)},
+        {{.additive = 1}, {1, 0, 1}},
+    };
+    Renderer& renderer = Begin({0, 0, 1});
+    Vec2 at(10, 10);
+    for (const auto& [paint, expected] : cases) {
+        DrawSprite(renderer, Art("T/Red"), {}, Rect::Around(at, Vec2(20)), paint);
+        at.y += 20;
+    }
+    const Screenshot shot = renderer.Capture();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    for (const auto& [paint, expected] : std::views::reverse(cases)) {
+        at.y -= 20;
+        EXPECT_THAT(shot.At(at), IsRgb(expected.r, expected.g, expected.b)) << at.y;
+    }
+}
+
+TEST_F(RendererTest, OnlyANinthTextureStartsAnotherDrawCall) {
+    std::deque<Texture> textures;
+    Renderer& renderer = Begin();
+    for (int index = 0; index < 9; ++index) {
+        const uint8_t value = 25 * (index + 1);
+        textures.emplace_back(1, 1).Write(0, 0, 1, 1, {&value, 1});
+        const Rect cell = Rect::Around({5 + 10 * index, 5}, Vec2(10));
+        renderer.PushClip(cell);
+        renderer.DrawQuad(&textures.back(), {}, {{0, 0}, {90, 90}}, {}, {});
+        renderer.PopClip();
+    }
+    const Screenshot shot = renderer.Capture();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    for (int index = 0; index < 9; ++index) {
+        EXPECT_THAT(shot.At({5 + 10 * index, 5}), IsRgb(25 * (index + 1) / 255.0f, 0, 0));
+    }
+    EXPECT_THAT(shot.At({5, 11}), IsRgb(0, 0, 0));
+}
+
+TEST_F(RendererTest, FieldsAreUprightOutlinedAndFollowLaterWrites) {
+    Texture field(1, 16);
+    const Rect texels{{0, 0}, {1, 16}}, rect{{0, 0}, {10, 160}};
+    const FieldPaint paint{.fill = {1, 0, 0}, .outline = {0, 1, 0}, .spread = 8, .outlineWidth = 2};
+    Renderer& renderer = Begin({0, 0, 1});
+    renderer.DrawField(field, {}, rect, texels, paint);
+    EXPECT_THAT(renderer.Capture().At({5, 150}), IsRgb(0, 0, 1));
+
+    std::array<uint8_t, 16> topHalf;
+    for (int row = 0; row < 16; ++row) topHalf[row] = 248 - 16 * row;
+    field.Write(0, 0, 1, 16, topHalf);
+    renderer.DrawField(field, {}, rect, texels, paint);
+    const Screenshot shot = renderer.Capture();
+    EXPECT_THAT(shot.At({5, 82}), IsRgb(1, 0, 0));
+    EXPECT_THAT(shot.At({5, 77}), IsRgb(0, 1, 0));
+    EXPECT_THAT(shot.At({5, 62}), IsRgb(0, 1, 0));
+    EXPECT_THAT(shot.At({5, 57}), IsRgb(0, 0, 1));
+}
+
+TEST_F(RendererTest, SlicesTilesAndFills) {
+    using enum FillDirection;
+    const Vec3 none(0), border(1, 0, 0), middle(0, 0, 1);
+    const struct {
+        SpriteShape shape;
+        std::vector<std::pair<Vec2, Vec3>> pixels;
+    } cases[] = {
+        {{.pixelSize = 2}, {{{18, 40}, border}, {{22, 40}, middle}, {{40, 62}, border}}},
+        {{.mode = DrawMode::Stretched, .pixelSize = 2}, {{{8, 40}, border}, {{13, 40}, middle}}},
+        {{.mode = DrawMode::Tiled, .pixelSize = 0.8f}, {{{60, 30}, border}, {{75, 30}, middle}, {{82, 30}, none}}},
+        {{.fill = 0.25f, .fillDirection = Left}, {{{58, 40}, none}, {{62, 40}, middle}}},
+        {{.fill = 0.25f, .fillDirection = Up}, {{{40, 22}, none}, {{40, 18}, middle}}},
+        {{.fill = 0.625f, .fillDirection = Clockwise}, {{{50, 60}, middle}, {{30, 20}, middle}, {{20, 30}, none}}},
+        {{.fill = 0.125f, .fillDirection = CounterClockwise}, {{{30, 60}, middle}, {{20, 50}, none}, {{50, 60}, none}}},
+    };
+    for (const auto& [shape, pixels] : cases) {
+        DrawSprite(Begin(), Art("T/Frame"), {}, Square, {}, shape);
+        const Screenshot shot = Renderer::Get().Capture();
+        for (const auto& [at, rgb] : pixels)
+            EXPECT_THAT(shot.At(at), IsRgb(rgb.r, rgb.g, rgb.b)) << at.x << ' ' << at.y;
+    }
+}
+
+TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReported) {
+    content.Write("baked/art/T/0.rgba.zst", "junk");
+    Restart();
+    SpawnCamera();
+    Spawn("<SpriteRenderer Sprite='T/Red'/>");
+    RunFrames();
+    EXPECT_EQ(log.TakeErrors(), "");
+    Shoot();
+    EXPECT_THAT(log.TakeErrors(), testing::HasSubstr("0.rgba.zst"));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "bake/ArtBaker.h"
+#include "engine/render/SpriteBank.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ArtBakerTest : public testing::Test {
+protected:
+    ArtBakerTest() { content.Write("art/palette.css", ".ink{fill:#000}"); }
+
+    /// The body starts on line 2.
+    void Draw(const std::string& name, std::string_view attributes, std::string_view body) {
+        content.Write("art/" + name + ".svg",
+                      fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='80' {}>\n{}</svg>",
+                                  attributes, body));
+    }
+    std::vector<std::string> Bake() { return BakeArt(content.Root(), out.Root()); }
+
+    TempFolder content, out;
+};
+
+TEST_F(ArtBakerTest, PicturesAndSheetsKeepTheirBoxesWhenTrimmed) {
+    Draw("A/deep/Panel", "data-pivot='10 70' data-slice='1 2 3 4' data-scale='2'",
+         "<rect x='20' y='10' width='30' height='20'/>");
+    Draw("A/Icons", "data-sheet='true'", R"(
+        <g id='Left' data-box='0 0 40 40'><rect width='100' height='10'/><variant name='Twin'/></g>
+        <g id='Right' data-box='50 20 40 40' data-pivot='60 60'><rect x='60' y='30' width='5' height='5'/></g>)");
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    const SpriteBank bank(out.Root() / "art");
+    const Sprite& panel = *bank.Find("A/Panel");
+    EXPECT_EQ(panel.size, Vec2(100, 80));
+    EXPECT_EQ(panel.pivot, Vec2(10, 10));
+    EXPECT_EQ(panel.border, Vec4(1, 4, 3, 2));
+    EXPECT_EQ(panel.ink, (Rect{{19.5f, 49.5f}, {50.5f, 70.5f}}));
+    EXPECT_NEAR(panel.uv.Size().x * float(panel.texture->Width()), 62, 0.01);
+
+    EXPECT_EQ(bank.Find("A/Right")->pivot, Vec2(10, 0));
+    EXPECT_EQ(bank.Find("A/Right")->ink, (Rect{{9, 24}, {16, 31}}));
+    EXPECT_EQ(bank.Find("A/Twin")->ink, (Rect{{0, 29}, {40, 40}}));
+    EXPECT_EQ(bank.Find("A/Icons"), nullptr);
+}
+
+TEST_F(ArtBakerTest, FaultsNameTheirFileAndLine) {
+    const struct {
+        const char *attributes, *body, *error;
+    } cases[] = {
+        {"", "\n<g></rect>", "Bad.svg:3: "},
+        {"", "<text>hi</text>", "Bad.svg:2: art holds no <text>"},
+        {"", "<use href='#gone'/>", "Bad.svg:2: <use> of \"#gone\""},
+        {"", "<g id='a'/>\n<g id='a'/>", "Bad.svg:3: the id \"a\" is used twice"},
+        {"data-pivot='3'", "", "Bad.svg:1: data-pivot needs 2"},
+        {"data-slice='60 0 60 0'", "", "Bad.svg:1: the borders"},
+        {"data-scale='50'", "", "Bad.svg:1: bakes to 5000x4000"},
+        {"data-sheet='true'", "<g id='a'/>", "Bad.svg:2: <g> needs data-box"},
+        {"", "<g id='a' data-pivot='0 0' data-parent='b'/>", "Bad.svg:2: data-parent \"b\""},
+        {"", "<g id='a' data-pivot='0 0' data-parent='a'/>", "Bad.svg:2: data-parent leads round"},
+        {"", "\n<variant name='Bad'/>", "Bad.svg:3: \"Bad\" is also in"},
+    };
+    for (const auto& fault : cases) {
+        Draw("A/Bad", fault.attributes, fault.body);
+        EXPECT_THAT(Bake(), ElementsAre(HasSubstr(fault.error)));
+    }
+}
+
+TEST_F(ArtBakerTest, RebakesOnlyWhatChanged) {
+    for (const char* name : {"Same/Dot", "Edited/Dot", "Removed/Dot"}) Draw(name, "", "<circle r='9'/>");
+    ASSERT_THAT(Bake(), IsEmpty());
+    // Rebaking an atlas empties its folder.
+    const Path same = out.Write("art/Same/witness", ""), edited = out.Write("art/Edited/witness", "");
+
+    Draw("Edited/Dot", "", "<circle r='8'/>");
+    std::filesystem::remove_all(content.Root() / "art/Removed");
+    ASSERT_THAT(Bake(), IsEmpty());
+    EXPECT_TRUE(exists(same));
+    EXPECT_FALSE(exists(edited));
+    EXPECT_FALSE(exists(out.Root() / "art/Removed"));
+
+    content.Write("art/palette.css", ".ink{fill:#111}");
+    ASSERT_THAT(Bake(), IsEmpty());
+    EXPECT_FALSE(exists(same));
+}
+
+}  // namespace
