@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animators.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Template.h"
@@ -45,6 +46,7 @@ struct Engine::Services {
 
     Scene scene;
     Physics physics;
+    Animators animators;
 
     Templates templates;
 
@@ -70,6 +72,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
     s.timers.Fire();
     s.tweens.Advance();
 
+    s.animators.Advance(Time::Delta());
     s.physics.Smooth();
     s.scene.RunAfterFrameCallbacks();
     s.widgets.UpdateLayout();

@@ -7,17 +7,18 @@
 #include "engine/animation/Curve.h"
 #include "engine/assets/Assets.h"
 
+struct Sprite;
+
 /// What a clip can change on a node. Up to `ScaleY` they are relative to the rest pose; the others replace it.
-enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Sprite };
-inline constexpr size_t ChannelCount = static_cast<size_t>(Channel::Sprite) + 1;
+enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Frame };
 
 /// Keyframes for named nodes, and the events along them. Shared by every animator that plays it.
 struct AnimationClip final : Asset {
     struct Track {
         std::string node;  // empty for the animator's own
         Channel channel;
-        Curve curve;  // for `Channel::Sprite`, an index into `sprites`
-        std::vector<std::string> sprites;
+        Curve curve;  // for `Channel::Frame`, an index into `sprites`
+        std::vector<const Sprite*> sprites;
         float lead = 0;  // seconds ahead of the clip, less than its length
     };
     struct Event {

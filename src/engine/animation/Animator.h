@@ -67,6 +67,8 @@ public:
     void Expand() override;
 
 private:
+    friend class Animators;
+
     struct Layer {
         const AnimationState* state = nullptr;
         const AnimationState* pending = nullptr;
@@ -80,8 +82,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Prepare();
     void Reset();
-    void Enter(const AnimationState& state, bool fades);
+    void Enter(const AnimationState& state, float fade);
+    void StartFade(float seconds);
     void MovePlayhead(Layer& layer, float seconds);
     void Pose();
     void FireEvents(double from, double to, bool includesFrom);
@@ -99,10 +103,9 @@ private:
     std::map<std::string, float, std::less<>> _parameters;
 
     std::array<Layer, 2> _layers;
-    float _fadeLeft = 0;  // seconds
-    int _entries = 0;     // counts changes of state, so that a turn notices when a listener makes one
+    float _fadeLength = 0;  // seconds
+    float _fadeLeft = 0;
+    int _entries = 0;  // counts changes of state, so that a turn notices when a listener makes one
     bool _isListed = false;
     Skeleton _skeleton;
-
-    friend class Animators;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/base/Math.h"
+
+struct Sprite;
 
 /// A component whose colour, and perhaps sprite, clips can change.
 class Paintable {
 public:
     virtual Color PaintColor() const = 0;
     virtual void SetPaintColor(Color color) = 0;
-    /// Shows the named sprite in place of its own; an empty name brings its own back.
-    virtual void ShowFrame(std::string_view) {}
+    virtual const Sprite* PaintSprite() const { return nullptr; }
+    virtual void SetPaintSprite(const Sprite*) {}
 
 protected:
     ~Paintable() = default;

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/base/Math.h"
 #include "engine/base/Object.h"
 
+class Component;
 class Node;
+class Paintable;
 
 /// The nodes that one animator moves, and the pose that it is putting together for them.
 ///
@@ -20,7 +21,7 @@ public:
     bool IsBound() const { return _isBound; }
     /// Finds the nodes that the clips name. A pixel of theirs is `pixel` units of the nodes.
     void Bind(Node& root, const std::vector<const AnimationClip*>& clips, float pixel);
-    /// Puts the nodes back at rest and forgets them.
+    /// Puts the nodes back at rest, until the next `Bind`.
     void Unbind();
 
     /// Starts a pose, at rest.
@@ -32,24 +33,37 @@ public:
     /// Moves the pose by `weight` towards the remembered one.
     void Fade(float weight);
     void Apply();
+    /// Shows the rest pose.
     void Rest();
 
 private:
-    using Values = std::array<float, ChannelCount>;
+    static constexpr size_t NumberCount = static_cast<size_t>(Channel::Frame);
+
+    struct Values {
+        std::array<float, NumberCount> numbers{};
+        const Sprite* sprite = nullptr;
+
+        float& operator[](Channel channel) { return numbers[static_cast<size_t>(channel)]; }
+        float operator[](Channel channel) const { return numbers[static_cast<size_t>(channel)]; }
+    };
 
     struct Limb {
         Handle<Node> node;
-        std::bitset<ChannelCount> animated;
-        Values rest{};
-        Values written{};  // what the node was left with
-        Values pose{};
-        Values frozen{};
-        const std::string* sprite = nullptr;  // of the pose, in its clip; null for the node's own
-        const std::string* shownSprite = nullptr;
+        std::bitset<NumberCount + 1> animated;  // by channel, in any of the clips
+        bool isPainted = false;
+        const Component* painter = nullptr;  // on the node
+        Paintable* paintable = nullptr;      // the same component
+        Values rest;
+        Values written;  // what the node was left with
+        Values pose;     // as in a clip
+        Values frozen;
+
+        void FindPainter();
+        Values Read();
+        void Write();
     };
 
-    static Values Read(const Limb& limb);
-    static void Write(Limb& limb, const Values& values);
+    int LimbFor(Node& node, Channel channel);
 
     std::vector<Limb> _limbs;
     std::vector<std::vector<int>> _limbOfTrack;  // by clip and track; -1 when the node is missing

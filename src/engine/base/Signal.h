@@ -26,6 +26,12 @@ public:
     bool IsEmpty() const { return _listeners.empty(); }
 
     void Raise(Args... args) const {
+        // The usual case needs no list on the heap: a heap of bodies raises thousands of contacts a step.
+        if (_listeners.size() == 1) {
+            const Listener only = _listeners.front();
+            if (only.owner.IsAlive()) only.call(args...);
+            return;
+        }
         const auto snapshot = _listeners;
         for (const Listener& listener : snapshot) {
             if (listener.owner.IsAlive()) listener.call(args...);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/animation/Paintable.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteDrawing.h"
 
 /// Shows a sprite with its pivot on the node.
-class SpriteRenderer final : public Drawable {
+class SpriteRenderer final : public Drawable, public Paintable {
 public:
     const Sprite* Image = nullptr;
     Color Tint;
@@ -30,5 +31,10 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
+    Color PaintColor() const override { return Tint; }
+    void SetPaintColor(Color color) override { Tint = color; }
+    const Sprite* PaintSprite() const override { return Image; }
+    void SetPaintSprite(const Sprite* sprite) override { Image = sprite; }
+
     Affine ToWorld() const;
 };
