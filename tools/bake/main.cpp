@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "ArtBaker.h"
+#include "SoundBaker.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path content, out;
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "Where the baked files go")->required();
     CLI11_PARSE(app, argc, argv);
 
-    const std::vector<std::string> errors = BakeArt(content, out);
+    std::vector<std::string> errors = BakeArt(content, out);
+    std::ranges::move(BakeSounds(content, out), std::back_inserter(errors));
     for (const std::string& error : errors) std::cerr << error << '\n';
     return errors.empty() ? 0 : 1;
 }
