@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "engine/base/Parse.h"
+#include "engine/text/Fonts.h"
 #include "framework/assets/AssetBundle.h"
 #include "framework/options/OptionValues.h"
 #include "tables/TableManager.h"
@@ -91,15 +92,19 @@ void TableManager::SetLangAppName() {
     _appName = GetString("app_name");
 }
 
-void TableManager::ReloadFontAssets(SystemLanguage) {
+void TableManager::ReloadFontAssets(SystemLanguage language) {
     std::string characters = fmt::format("{}{}{}", _appName, DefaultStrings, Letters);
     for (const auto& [key, text] : _stringDic) characters += text;
     for (const std::string& name : OptionValues::GlobalLangNames()) characters += name;
     for (const std::string& text : _addStrings) characters += text;
+
+    Fonts::Get().SetFallbacks(Fonts::ListFor(EnumName(language)));
+    Fonts::Get().AddCharacters(characters);
 }
 
 void TableManager::AddString(std::string_view text) {
     text = Trim(text);
     if (text.empty() || std::ranges::find(_addStrings, text) != _addStrings.end()) return;
     _addStrings.emplace_back(text);
+    Fonts::Get().AddCharacters(text);
 }
