@@ -47,7 +47,7 @@ void ParallaxLayer::Draw(const DrawView& view) {
 void ParallaxLayer::Fields(FieldList& fields) {
     Drawable::Fields(fields);
     fields("Sprite", Image);
-    fields("Color", Tint);
+    fields("Tint", Tint);
     fields("Parallax", _parallax);
     fields("Drift", _drift);
     fields("Gap", _gap);

@@ -146,7 +146,7 @@ void ParticleSystem::Fields(FieldList& fields) {
     fields("Size", _size);
     fields("Rotation", _rotation);
     fields("Spin", _spin);
-    fields("Color", Tint);
+    fields("Tint", Tint);
     fields("Colors", _colors);
     fields("SizeOverLife", _sizeOverLife);
     fields("ColorOverLife", _colorOverLife);

@@ -77,5 +77,5 @@ void Rig::Dress(const RigArt* previous, bool restyles) {
 void Rig::Fields(FieldList& fields) {
     Drawable::Fields(fields);
     fields.Required("Art", _art);
-    fields("Color", _tint);
+    fields("Tint", _tint);
 }

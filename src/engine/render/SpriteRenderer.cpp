@@ -30,14 +30,14 @@ void SpriteRenderer::Draw(const DrawView& view) {
     if (!Image) return;
     const Paint paint{Tint.WithAlpha(Tint.a * (1 - Clamp01(Fade)) * view.alpha), HitBlend, Greyscale, Additive};
     const Affine toScreen = view.toScreen * ToWorld();
-    if (Size == Vec2() && Fill >= 1) return DrawSprite(view.renderer, *Image, toScreen, Image->Bounds(), paint);
-    DrawSprite(view.renderer, *Image, toScreen, LocalBounds(), paint, {Mode, 1 / PixelsPerUnit, Fill, FillsTowards});
+    if (Size == Vec2() && FillAmount >= 1) return DrawSprite(view.renderer, *Image, toScreen, Image->Bounds(), paint);
+    DrawSprite(view.renderer, *Image, toScreen, LocalBounds(), paint, {Mode, 1 / PixelsPerUnit, FillAmount, Fill});
 }
 
 void SpriteRenderer::Fields(FieldList& fields) {
     Drawable::Fields(fields);
     fields("Sprite", Image);
-    fields("Color", Tint);
+    fields("Tint", Tint);
     fields("HitBlend", HitBlend);
     fields("Fade", Fade);
     fields("Greyscale", Greyscale);
@@ -46,6 +46,6 @@ void SpriteRenderer::Fields(FieldList& fields) {
     fields("FlipY", FlipY);
     fields("Size", Size);
     fields("Mode", Mode);
+    fields("FillAmount", FillAmount);
     fields("Fill", Fill);
-    fields("FillDirection", FillsTowards);
 }

@@ -19,8 +19,8 @@ public:
 
     Vec2 Size;  // world units; an axis left at 0 has the sprite's own size
     DrawMode Mode = DrawMode::Sliced;
-    float Fill = 1;
-    FillDirection FillsTowards = FillDirection::Right;
+    float FillAmount = 1;
+    FillDirection Fill = FillDirection::Right;
 
     /// The sprite's box in the node's own space, before any flip; empty without a sprite.
     Rect LocalBounds() const;

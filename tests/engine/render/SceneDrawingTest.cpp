@@ -1,4 +1,5 @@
 #include "ArtFixture.h"
+#include "engine/render/ArtAssets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SceneDrawing.h"
@@ -100,6 +101,18 @@ TEST_F(SceneDrawingTest, RigMakesLimbsThatTemplatesCanEditAndKeepsTheirPoseInANe
     doll.Get<Rig>()->SetArt(SpriteBank::Get().FindRig("T/Doll"));
     EXPECT_EQ(arm.Position(), Vec2(1.5f, 1));
     EXPECT_EQ(doll.ChildCount(), 3);
+}
+
+TEST_F(SceneDrawingTest, AtlasesAndSpritesLoadByAddressAndLabel) {
+    content.Write("catalogue.xml", R"(<Catalogue><Rule address="*.atlas" kind="atlas" source="*"/>
+        <Rule address="doll.png[*]" kind="sprite" source="T/Doll/*"/><Label name="all" address="*"/></Catalogue>)");
+    Restart();
+    const Assets& assets = Assets::Get();
+    EXPECT_THAT(assets.Addresses("all"),
+                testing::ElementsAre("T.atlas", "doll.png[arm]", "doll.png[body]", "doll.png[hat]"));
+    EXPECT_EQ(dynamic_cast<const AtlasAsset&>(*assets.LoadNow("T.atlas")).Find("Doll/arm"),
+              &dynamic_cast<const SpriteAsset&>(*assets.LoadNow("doll.png[arm]")).Get());
+    EXPECT_EQ(assets.LoadNow("doll.png[tail]"), nullptr);
 }
 
 TEST_F(SceneDrawingTest, UnknownNamesAreTemplateErrors) {
