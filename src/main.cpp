@@ -1,1 +1,47 @@
-int main() {}
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Engine.h"
+#include "engine/host/Window.h"
+#include "framework/Game.h"
+
+namespace {
+
+Path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data == '/' ? Path(data) : Path(home ? home : ".") / ".local/share") / "scrapline";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()(), .simulatedStart = {}};
+    std::string sizeText;
+    bool verbose = false;
+
+    CLI::App app("Scrapline: stack armed boxes on a scrap car and drive it into heaps of zombies.");
+    app.set_version_flag("--version", "Scrapline " SCRAPLINE_VERSION);
+    app.add_option("--data-dir", options.dataFolder, "Where the saved game and the settings live")->type_name("DIR");
+    app.add_option("--size", sizeText, "The size of the window")->type_name("WxH")->check([](const std::string& text) {
+        return ParseWindowSize(text) ? "" : "expected a size such as 540x960";
+    });
+    app.add_flag("--verbose", verbose, "Let the diagnostic log through");
+    CLI11_PARSE(app, argc, argv);
+    Log::SetVerbose(verbose);
+
+    const auto window = Window::Open("Scrapline", ParseWindowSize(sizeText).value_or(Vec2()));
+    if (!window) return EXIT_FAILURE;
+    options.windowSize = window->PixelSize();
+    Engine engine(options);
+    try {
+        Game game(engine);
+        window->Run();
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

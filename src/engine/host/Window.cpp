@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/base/Parse.h"
 #include "engine/host/Display.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
@@ -25,6 +26,14 @@ Vec2 SizeForScreen() {
 }
 
 }  // namespace
+
+std::optional<Vec2> ParseWindowSize(std::string_view text) {
+    const auto sides = Split(text, "x");
+    int width = 0, height = 0;
+    if (sides.size() != 2 || !Parse(sides[0], width) || !Parse(sides[1], height)) return std::nullopt;
+    if (std::min(width, height) < 16 || std::max(width, height) > 8192) return std::nullopt;
+    return Vec2(width, height);
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
     return Create(title, size, false);

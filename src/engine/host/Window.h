@@ -1,12 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
 struct SDL_Window;
 union SDL_Event;
+
+/// Reads a size written as "540x960".
+std::optional<Vec2> ParseWindowSize(std::string_view text);
 
 /// A desktop window with a current OpenGL ES 3 context. It must outlive whatever has drawn into it.
 class Window {
