@@ -5,10 +5,13 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 
 namespace {
+
+constexpr float Emboldening = 0.03f;  // ems added to a stroke
 
 template <auto Free>
 struct FreeWith {
@@ -21,6 +24,7 @@ using Held = std::unique_ptr<T, FreeWith<Free>>;
 struct FontFile {
     std::string path;
     int faceIndex = 0;
+    FcBool embolden = FcFalse;
     Held<FcCharSet, FcCharSetDestroy> allowed = nullptr;  // null: whatever it has
 };
 
@@ -43,6 +47,7 @@ std::optional<FontFile> Locate(const std::string& name) {
         file.allowed.reset(FcCharSetCopy(allowed));
         FcPatternDel(pattern.get(), FC_CHARSET);
     }
+    FcPatternGetBool(pattern.get(), FC_EMBOLDEN, 0, &file.embolden);
     FcDefaultSubstitute(pattern.get());
 
     FcResult result = FcResultNoMatch;
@@ -81,10 +86,16 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& name) {
     const Held<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file->path.c_str()));
     const Held<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), file->faceIndex));
     handles->shaper.reset(hb_font_create(tables.get()));
-    return std::unique_ptr<FontFace>(new FontFace(std::move(handles)));
+    return std::unique_ptr<FontFace>(new FontFace(std::move(handles), file->embolden ? Emboldening : 0));
 }
 
-FontFace::FontFace(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
+FontFace::FontFace(std::unique_ptr<Handles> handles, float thickening)
+    : _handles(std::move(handles)), _thickening(thickening) {
+    FT_Face face = _handles->face.get();
+    if (Has(U'H') && FT_Load_Char(face, U'H', FT_LOAD_NO_SCALE) == 0) {
+        _rise = float(face->glyph->metrics.height - face->glyph->metrics.horiBearingY) / face->units_per_EM;
+    }
+}
 
 FontFace::~FontFace() = default;
 
@@ -116,15 +127,19 @@ void FontFace::Shape(std::string_view text, std::size_t begin, std::size_t end, 
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float toEms = 1.0f / _handles->face->units_per_EM;
     for (unsigned i = 0; i < count; ++i) {
-        const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) * toEms;
-        glyphs.push_back({this, infos[i].codepoint, infos[i].cluster, offset, float(positions[i].x_advance) * toEms});
+        const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) * toEms + Vec2(0, _rise);
+        const float advance = float(positions[i].x_advance) * toEms;
+        glyphs.push_back(
+            {this, infos[i].codepoint, infos[i].cluster, offset, advance > 0 ? advance + _thickening / 2 : advance});
     }
 }
 
 GlyphBitmap FontFace::Rasterise(std::uint32_t index, int pixelsPerEm, int margin) {
     FT_Face face = _handles->face.get();
     FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_Outline_Embolden(&face->glyph->outline, RoundToInt(_thickening * float(pixelsPerEm) * 64));
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
     const FT_Bitmap& source = face->glyph->bitmap;
     const int width = static_cast<int>(source.width);
     const int height = static_cast<int>(source.rows);

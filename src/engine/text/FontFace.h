@@ -32,7 +32,7 @@ struct GlyphBitmap {
 class FontFace {
 public:
     /// `name` is the path of a font file, or a fontconfig pattern such as "Dosis:style=ExtraBold", in which a
-    /// charset ("Dosis:charset=20-7e") limits the characters taken from the face.
+    /// charset ("Dosis:charset=20-7e") limits the characters taken from the face and "embolden=true" thickens them.
     /// Null when that very family is not installed: no look-alike stands in for it.
     static std::unique_ptr<FontFace> Open(const std::string& name);
     ~FontFace();
@@ -49,8 +49,10 @@ public:
 private:
     struct Handles;
 
-    explicit FontFace(std::unique_ptr<Handles> handles);
+    FontFace(std::unique_ptr<Handles> handles, float thickening);
 
     std::unique_ptr<Handles> _handles;
+    float _thickening;  // ems
+    float _rise = 0;    // ems; some faces hang their capitals below the baseline
     std::unordered_map<char32_t, bool> _coverage;
 };

@@ -25,7 +25,7 @@ public:
 
     Color Tint;
     Color OutlineColor{0.169f, 0.086f, 0.2f};
-    float Outline = 0.125f;  // ems; 0 for none
+    float Outline = 0.115f;  // ems; 0 for none
     float Drop = 0.04f;      // ems by which the outline is moved down
     float Weight = 0;        // ems by which the letters are thickened
     Cursor ShownCursor = Cursor::None;
