@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Paintable.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteDrawing.h"
@@ -10,7 +11,7 @@ enum class ImageMode { Auto, Stretched, Sliced, Tiled, Fitted, Cover };
 BOOST_DESCRIBE_ENUM(ImageMode, Auto, Stretched, Sliced, Tiled, Fitted, Cover)
 
 /// A sprite in its node's rectangle, or without one a plain colour. A node that was given no size takes the sprite's.
-class Image : public Drawable {
+class Image : public Drawable, public Paintable {
 public:
     Color Tint;
     float Greyscale = 0;  // 0 to 1
@@ -36,5 +37,10 @@ protected:
     void OnCreate() override;
 
 private:
+    Color PaintColor() const override { return Tint; }
+    void SetPaintColor(Color color) override { Tint = color; }
+    const Sprite* PaintSprite() const override { return _sprite; }
+    void SetPaintSprite(const Sprite* sprite) override { _sprite = sprite; }
+
     const Sprite* _sprite = nullptr;
 };

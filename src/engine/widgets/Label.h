@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/Paintable.h"
 #include "engine/render/Drawable.h"
 #include "engine/text/TextBlock.h"
 #include "engine/widgets/Layout.h"
@@ -10,7 +11,7 @@
 /// Text in its node's rectangle, on a canvas or in the world. It wraps, and shrinks until it fits; a side of the
 /// rectangle that is 0 sets no limit. `<color=#rrggbb>` and `</color>` colour a part. Setting the text that it already
 /// shows costs a comparison, and a change of the font list needs no call.
-class Label : public Drawable, public Arranger {
+class Label : public Drawable, public Arranger, public Paintable {
 public:
     /// What a text field has its label show.
     enum class Cursor { None, Caret, Selection };
@@ -50,6 +51,8 @@ protected:
     void OnEnable() override;
 
 private:
+    Color PaintColor() const override { return Tint; }
+    void SetPaintColor(Color color) override { Tint = color; }
     void AfterChildren() override;
     TextBlock& Block();
     TextStyle Style() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Paintable.h"
 #include "engine/scene/Component.h"
 
 /// What the widgets of a node do to it and to everything below it.
@@ -20,13 +21,17 @@ public:
 };
 
 /// Fades its node and everything below it, or hides them from the pointer.
-class CanvasGroup final : public Widget {
+class CanvasGroup final : public Widget, public Paintable {
 public:
     float Alpha = 1;
     bool TakesPointer = true;  // false: the pointer passes through to what is behind
 
     void Affect(SubtreeStyle& style) const override;
     void Fields(FieldList& fields) override;
+
+private:
+    Color PaintColor() const override { return Color().WithAlpha(Alpha); }
+    void SetPaintColor(Color color) override { Alpha = color.a; }
 };
 
 /// Cuts what is below its node off at the node's rectangle, which is taken as upright.
