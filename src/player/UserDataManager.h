@@ -15,6 +15,7 @@
 #include "player/record/RewardData.h"
 #include "player/record/UnitLvupData.h"
 
+enum class eShopType;
 class AdsController;
 class EventMissionController;
 class LocalPushController;
@@ -97,6 +98,10 @@ public:
     void StartUI_AddGetCostValue(eCostType type, Vec2 start, Vec2 end, float amount, int count);
     /// One of those particles has landed.
     void EndUI_AddCostValue(eCostType type, float amount);
+    /// Pays, or tells the player that the balance is short.
+    bool TryPay(eCostType type, int price);
+    /// Books a gain and lists it.
+    void GrantCurrency(eCostType type, int amount, RewardList& rewards);
     void OnBossKeyADS();
 
     /// Adds to the list's first entry of that kind, or appends one. An id or a grade of 0 matches any.
@@ -290,46 +295,49 @@ public:
 private:
     enum class Connection { Connected, Offline, Reconnecting };
 
-    void Adopt(std::shared_ptr<UserDatas> record);
-    std::string WriteRecord();
+    void MakeControllers();
+    std::string WriteRecord(float addGold);
     Routine KeepUntilSceneIsGone();
     Routine WatchDays();
     void Reconnect();
     void StartNewDay();
 
     float Balance(eCostType type) const;
-    /// Pays, or shows that the balance is short.
-    bool TryPay(eCostType type, int price);
     void ArmPopupPackage(eCostType spent);
-    void AddGun(int tid);
+    /// What cards are worth that no weapon or survivor can take.
+    static int GearForCards(int count);
 
     RewardList ClearBoss();
     RewardList ClearBarracks();
     void AddStageUnlocks(RewardList& rewards);
 
     void GrantPassItem(const PassItemTableData& item, RewardList& rewards);
+    /// What the row yields. Clips are granted as they are drawn; the rest is only listed.
     RewardList GetRewardAttend(const AttendTableData& row);
 
+    bool OpenNextPopup();
     bool OfferQuickPackage();
-    bool OfferAttendance();
 
-    bool IsEnchantAffordable(const UserWeaponData& weapon) const;
     void Enchant(UserWeaponData& weapon);
+    void AddGun(int tid);
     /// The owned ones that can still use cards.
     std::vector<const WeaponTableData*> UpgradableWeapons() const;
     std::vector<const SurvivorTableData*> UpgradableSurvivors() const;
     /// Passes a changed survivor's bonuses on to the weapon of the box that seats them, if any.
-    void RefreshSeat(PlayerUnitInfo& unit);
+    static void RefreshSeat(PlayerUnitInfo& unit);
 
     void MarkCostumeNew(int tid);
     void RefreshEnergyBonus();
 
     /// Whether every grade that the weights can give has a clip row of that part.
     static bool CanDrawClips(eClipPartType part, std::span<const int> weights);
-    void AddClipsOfGrade(int grade, int count, RewardList& rewards);
+    void AddClip(eClipPartType part, int grade, RewardList& rewards, int streamKey);
+    /// Draws by a gacha's weights, but outside its stream and its pity.
+    void AddClipsOfGacha(int gachaTID, int count, RewardList& rewards);
+    void ConsumeClip(std::string_view uuid);
 
-    bool IsSoldOut(int tid, eBuyLimitedType limitType, int limit, int coolDown) const;
-    BuyProductData& RecordPurchase(int tid, eShopType shopType, int count);
+    /// The product's purchase record, made if there is none.
+    BuyProductData& PurchaseRecord(int tid, eShopType shopType);
     void AddProductItem(const ProductItemTableData& item, RewardList& rewards);
 
     std::shared_ptr<UserDatas> _replacedData;  // the record that a cloud load replaced, while its scene lasts

@@ -10,8 +10,8 @@ struct GachaTableData;
 struct PackageTableData;
 struct TutorialTableData;
 
-/// All that the player's rules ask of the screens. Without a screen manager nothing is shown and no screen is open,
-/// so the rules run the same with no window. What they ask for goes to the diagnostic log either way.
+/// All that the player's rules ask of the screens and the sound. Without a screen manager nothing is shown and no
+/// screen is open, so the rules run the same with no window. What they ask for goes to the diagnostic log either way.
 namespace ScreenLink {
 
 /// The popups that the rules open without data. Each is named as its screen type.
@@ -25,6 +25,7 @@ void ShowToast(std::string_view key);
 void ShowCostToast(eCostType type);
 void RecheckRedDot(RedDot kind);
 void PlayLevelupSound();
+void RestoreMusicVolume();
 
 void Open(Popup popup);
 void CloseEventPopup();
@@ -43,7 +44,7 @@ void FlyCrystal(Vec2 start, Vec2 end, float value);
 void LandFlyingCurrency();
 
 void PreloadTutorial();
-bool IsTutorialLoaded();
+bool IsTutorialLoading();
 bool IsTutorialShown();
 /// The control at a path that starts with a canvas and a screen, if there is one.
 Node* FindControl(std::string_view path);

@@ -17,6 +17,8 @@ public:
     bool IsCan() const;
     /// Whether nothing is announced, which is also what a failed fetch leaves.
     bool IsEmptyEvent() const;
+    /// Whether the record belongs to the announced run of the announced event.
+    bool IsAnnounced(const EventMissionData& record) const;
     DateTime EndTime() const;
     bool IsUnlock() const;
     /// Whether a day's reward can be claimed.

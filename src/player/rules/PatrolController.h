@@ -31,10 +31,10 @@ public:
     int MaxBossGold() const;
 
     // What an hour yields at the player's progress.
-    int CalStageMinGold() const;
-    int CalStageMaxGold() const;
-    int CalBossMinGold() const;
-    int CalBossMaxGold() const;
+    int CalStageMinGold() const { return StageGold(StageMinGold()); }
+    int CalStageMaxGold() const { return StageGold(StageMaxGold()); }
+    int CalBossMinGold() const { return BossGold(BossMinGold()); }
+    int CalBossMaxGold() const { return BossGold(BossMaxGolld()); }
     int TotalMinGold() const { return CalStageMinGold() + CalBossMinGold(); }
     int TotalMaxGold() const { return CalStageMaxGold() + CalBossMaxGold(); }
     int GetClipCount() const { return 1; }

@@ -46,5 +46,6 @@ public:
 
 private:
     void Play(const TutorialTableData* step);
+    void Unlist(const TutorialTableData& step);
     void EndChain();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "tables/BaseTableData.h"
 #include "tables/TableEnums.h"
 
@@ -56,6 +58,8 @@ struct GachaTableData : TableDataOf<GachaTableData, eTableType::GachaTable> {
     std::string Name;     // text key
     std::string Info;     // text key
     std::string Icon;
+
+    std::array<int, 6> Rates() const { return {Rate_01, Rate_02, Rate_03, Rate_04, Rate_05, Rate_06}; }
 };
 BOOST_DESCRIBE_STRUCT(GachaTableData, (),
                       (ID, IsShop, IsList, Type, GroupID, GachaCount_04, Rate_01, Rate_02, Rate_03, Rate_04, Rate_05,

@@ -1,0 +1,161 @@
+#include "player/UserDataManager.h"
+
+#include "framework/storage/PlayerPrefsExt.h"
+#include "platform/PreferenceStore.h"
+#include "player/Lookup.h"
+#include "player/clock/RandomController.h"
+#include "player/clock/ServerTime.h"
+#include "player/links/BattleLink.h"
+#include "player/links/ScreenLink.h"
+#include "player/links/ServiceLink.h"
+#include "player/record/Records.h"
+#include "player/rules/EventMissionController.h"
+#include "player/rules/PatrolController.h"
+#include "player/tutorial/TutorialManager.h"
+
+namespace {
+
+constexpr std::string_view ConsentKey = "HasUserConsent";
+
+/// The stored record, or that of the newest backup when it is unreadable; otherwise a blank one.
+std::shared_ptr<UserDatas> ReadRecord() {
+    auto record = std::make_shared<UserDatas>();
+    if (PlayerPrefsExt::TryGetObject(PlayerPrefsExt::GameData, record) == PlayerPrefsExt::ReadResult::Unreadable) {
+        PlayerPrefsExt::RecoverObject(PlayerPrefsExt::GameData, record);
+    }
+    return record;
+}
+
+eSceneType BattleMode() {
+    return BattleLink::CurSceneType() == eSceneType::Boss ? eSceneType::Boss : eSceneType::Stage;
+}
+
+bool IsInBattleScene() {
+    return BattleLink::CurSceneType() == BattleMode();
+}
+
+void LogQuit(const UserDatas& record) {
+    ServiceLink::LogEvent(fmt::format("QuitStage_{}", record.StageInfo->RealStageClearCount));
+    ServiceLink::LogEvent(fmt::format("QuitBoss_{}", record.BossStageInfo->RealDiffculty));
+    if (TutorialManager::IsLoad()) {
+        ServiceLink::LogEvent(fmt::format("QuitTutorial_{}", TutorialManager::Instance().CurTID));
+    }
+    ServiceLink::LogEvent(record.MissionDatas.empty() ? "QuitMission_AllClear"
+                                                      : fmt::format("QuitMission_{}", record.MissionDatas[0]->Num));
+}
+
+}  // namespace
+
+void UserDataManager::Init() {
+    DataManager::Init();
+    ServerTime::Reset();
+    Social = ServiceLink::MakeSocialController();
+    LocalPushCtr = ServiceLink::MakeLocalPushController();
+}
+
+void UserDataManager::Delete() {
+    AdsCtr = nullptr;
+}
+
+void UserDataManager::LoadUserData() {
+    ReloadUserData();
+    AdsCtr = ServiceLink::MakeAdsController();
+    Routines::Start(*this, WatchDays());
+}
+
+void UserDataManager::ReloadUserData() {
+    if (UserData && IsInBattleScene()) {
+        // What is still in the air was earned by the record that is being replaced.
+        ScreenLink::LandFlyingCurrency();
+        if (!_replacedData) {
+            _replacedData = UserData;
+            Routines::Start(*this, KeepUntilSceneIsGone());
+        }
+    }
+    DummyOwnCost.clear();
+
+    // Records find each other through the manager, so this one is put in place before it is rebuilt.
+    UserData = ReadRecord();
+    IsNewUser = !UserData->StageInfo || UserData->StageInfo->TID() <= 0;
+    if (IsNewUser) UserData->Default();
+    UserData->LoadDatas();
+    MakeControllers();
+}
+
+void UserDataManager::LoadUserTestData() {
+    UserData = std::make_shared<UserDatas>();
+    UserData->Default();
+    for (const SurvivorTableData* row : AllRows<SurvivorTableData>()) {
+        if (row->UnlockType != eUnlockType::DEFAULT)
+            UserData->OwnUnits.push_back(std::make_shared<PlayerUnitInfo>(row));
+    }
+    UserData->LoadDatas();
+    MakeControllers();
+    AdsCtr = ServiceLink::MakeAdsController();
+}
+
+void UserDataManager::MakeControllers() {
+    RndCtr = std::make_shared<RandomController>(UserData->RndData);
+    EventMissionCtr = std::make_shared<EventMissionController>(*UserData);
+    PatrolCtr = std::make_shared<PatrolController>(*UserData);
+    NotifiCtr = ServiceLink::MakeNotificationController();
+}
+
+Routine UserDataManager::KeepUntilSceneIsGone() {
+    co_await NextFrame();
+    while (BattleLink::IsChangingScene()) co_await NextFrame();
+    _replacedData = nullptr;
+}
+
+void UserDataManager::OnSave(bool isQuit, float addGold) {
+    if (!UserData) return ServiceLink::LogEvent("QuitTitle");
+
+    // The scene that a cloud load leaves behind has no gold to give to the new record.
+    WriteRecord(IsInBattleScene() && !_replacedData ? addGold : 0);
+    if (isQuit) LogQuit(*UserData);
+}
+
+std::string UserDataManager::GetSaveDatas() {
+    BattleLink::SaveBoxes();
+    ServiceLink::LogEvent("SaveCloud");
+    return WriteRecord(0);
+}
+
+std::string UserDataManager::WriteRecord(float addGold) {
+    UserData->OnSave();
+    UserDatas stored = UserData->ForStorage();
+    (BattleMode() == eSceneType::Boss ? stored.BossGold : stored.StageGold) += addGold;
+    return PlayerPrefsExt::SetObject(PlayerPrefsExt::GameData, stored);
+}
+
+bool UserDataManager::IsGDPR() const {
+    return PreferenceStore::Get().GetInt(ConsentKey) == 1;
+}
+
+void UserDataManager::SetIsGDPR(bool hasConsent) {
+    PreferenceStore::Get().SetInt(ConsentKey, hasConsent);
+}
+
+std::vector<int>& UserDataManager::ClearTutorials() const {
+    return UserData->ClearTutorials;
+}
+
+const std::shared_ptr<StageInfoData>& UserDataManager::StageInfo() const {
+    return UserData->StageInfo;
+}
+
+const std::shared_ptr<BossStageInfoData>& UserDataManager::BossStageInfo() const {
+    return UserData->BossStageInfo;
+}
+
+int UserDataManager::CurStageTID() const {
+    return StageInfo()->TID();
+}
+
+std::shared_ptr<RecordList<CarBoxInfo>> UserDataManager::CarBoxes() const {
+    return {UserData, &UserData->PlayerSaveBox[BattleMode()]};
+}
+
+const std::shared_ptr<BattlePlayData>& UserDataManager::PlayData() const {
+    return BattleMode() == eSceneType::Boss ? UserData->BossPlayData : UserData->StagePlayData;
+}

@@ -1,0 +1,118 @@
+// What comes up in the lobby by itself: the remote event and the queue of popups.
+
+#include "framework/events/ObserverManager.h"
+#include "framework/storage/PlayerPrefsExt.h"
+#include "framework/utility/Utility.h"
+#include "platform/PreferenceStore.h"
+#include "player/Lookup.h"
+#include "player/UserDataManager.h"
+#include "player/links/BattleLink.h"
+#include "player/links/ScreenLink.h"
+#include "player/links/ServiceLink.h"
+#include "player/record/Records.h"
+#include "player/rules/EventMissionController.h"
+#include "player/rules/PatrolController.h"
+#include "player/tutorial/TutorialManager.h"
+
+namespace {
+
+using ScreenLink::Popup;
+
+// Each offer says whether it opened a screen, and has a mark that keeps it from coming again.
+
+bool OfferIf(bool isDue, Popup popup) {
+    if (isDue) ScreenLink::Open(popup);
+    return isDue;
+}
+
+bool OfferReview(const StageInfoData& stage) {
+    constexpr std::string_view ShownKey = "ReviewPopup";
+    PreferenceStore& preferences = PreferenceStore::Get();
+    if (stage.RealStageClearCount < Constant("OpenReviewStage") || preferences.HasKey(ShownKey)) return false;
+
+    preferences.SetInt(ShownKey, 1);
+    ScreenLink::Open(Popup::Review);
+    return true;
+}
+
+bool OfferUnlockNotice() {
+    std::string newContents;
+    for (const UnlockTableData* row : AllRows<UnlockTableData>()) {
+        if (row->UnlockPopupType.empty() || !Utility::Unlock(row)) continue;
+        const std::string shownKey = fmt::format("UnlockContents_{}", row->ID);
+        if (PlayerPrefsExt::GetObject(shownKey, false)) continue;
+        PlayerPrefsExt::SetObject(shownKey, true);
+        newContents += "," + row->UnlockPopupType;
+    }
+    if (newContents.empty()) return false;
+
+    ScreenLink::OpenUnlockContents(newContents);
+    return true;
+}
+
+bool OfferAttendance(AttendData& attendance) {
+    if (attendance.IsTodayShow || !Utility::Unlock(Constant("AttendUnlockTID"))) return false;
+
+    attendance.IsTodayShow = true;
+    ScreenLink::Open(Popup::Attend);
+    return true;
+}
+
+}  // namespace
+
+void UserDataManager::UpdateRemoteConfigData() {
+    if (ServiceLink::IsNoticeDue() && BattleLink::IsLobby())
+        ScreenLink::RecheckRedDot(ScreenLink::RedDot::NOTIFICATION);
+    SetEvents();
+}
+
+void UserDataManager::SetEvents() {
+    if (!EventMissionCtr || EventMissionCtr->IsEmptyEvent() || !ServiceLink::IsOnline()) return;
+
+    const auto before = UserData->EventMission;
+    if (!EventMissionCtr->IsCan() && !before) return;
+    if (EventMissionCtr->IsCan() && before && EventMissionCtr->IsAnnounced(*before)) return;
+
+    EventMissionCtr->Set(*UserData);
+    if (before) ScreenLink::CloseEventPopup();
+    ObserverManager::Instance().OnEvent<eObserverType::ActiveEvent>();
+    ScreenLink::RecheckRedDot(ScreenLink::RedDot::EVENT);
+}
+
+void UserDataManager::OpenPopups() {
+    if (!UserData || !BattleLink::IsLobby() || ScreenLink::IsPopupOnTop() || OpenNextPopup()) return;
+    if (!TutorialManager::IsLoad() || !TutorialManager::Instance().IsUpdate()) TutorialManager::StartScene(true);
+}
+
+bool UserDataManager::OpenNextPopup() {
+    // clang-format off
+    return OfferReview(*StageInfo())
+        || OfferUnlockNotice()
+        || OfferIf(CurPopupPackage() && !CurPopupPackage()->IsLobbAppear, Popup::PopupPackage)
+        || OfferQuickPackage()
+        || OfferAttendance(*UserData->AttendData)
+        || OfferIf(PatrolCtr->IsTodayShow(), Popup::Patrol)
+        || OfferIf(EventMissionCtr->IsTodayShow(), Popup::Event)
+        || OfferIf(ServiceLink::IsNoticeDue(), Popup::Notification);
+    // clang-format on
+}
+
+bool UserDataManager::OfferQuickPackage() {
+    const auto candidates = RowsWhere<PackageTableData>([this](const PackageTableData& row) {
+        return row.GroupID > 0 && row.UnLock_Stage > 0 && row.UnLock_Stage < StageInfo()->StageClearCount();
+    });
+    const auto wasOffered = [this](const PackageTableData* row) {
+        const auto purchase = GetBuyProductData(row->ID);
+        return purchase && purchase->IsAppear;
+    };
+
+    const auto next = std::ranges::find_if_not(candidates, wasOffered);
+    if (next == candidates.end()) return false;
+    if (candidates.front()->IsOnceBuy && std::ranges::any_of(candidates, wasOffered)) return false;
+
+    const PackageTableData& package = **next;
+    PurchaseRecord(package.ID, eShopType::PACKAGE);
+    if (package.IsOnceBuy) ScreenLink::RefreshLobby();
+    ScreenLink::OpenQuickPackage(package);
+    return true;
+}
