@@ -77,7 +77,10 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
     s.scene.RunAfterFrameCallbacks();
     s.widgets.UpdateLayout();
 
-    if (drawing == Drawing::On) DrawScene(s.renderer);
+    if (drawing == Drawing::On) {
+        s.fonts.RasteriseQueued();
+        DrawScene(s.renderer);
+    }
     s.scene.FreeDestroyed();
     frameEnded.Raise();
 }

@@ -50,16 +50,20 @@ void main() {
 })";
 
 /// OpenGL ES 3.0 cannot index samplers by a variable, so each gets a branch. The bias keeps the full-size level in use
-/// down to half size, where plain filtering is still exact.
+/// down to half size, where plain filtering is still exact. The less shrunken axis picks the level, or the squeezed
+/// middle of a nine-slice would be blurrier than its corners.
 std::string SamplingCode(size_t textureCount) {
     std::string samplers, branches;
     for (size_t unit = 0; unit < textureCount; ++unit) {
         samplers += fmt::format("uniform sampler2D texture{};\n", unit);
-        branches += fmt::format("if (unit == {0}.0) return texture(texture{0}, at, -0.6);\n", unit);
+        branches += fmt::format(
+            "if (unit == {0}.0) return textureLod(texture{0}, at, Level(textureSize(texture{0}, 0), dx, dy));\n", unit);
     }
     return fmt::format(
         "#version 300 es\nprecision highp float;\nflat in float unit;\n{}"
-        "vec4 Sample(vec2 at) {{\n{}return vec4(1.0);\n}}",
+        "float Level(ivec2 size, vec2 dx, vec2 dy) {{\n"
+        "return log2(min(length(dx * vec2(size)), length(dy * vec2(size)))) - 0.6;\n}}\n"
+        "vec4 Sample(vec2 at) {{\nvec2 dx = dFdx(at), dy = dFdy(at);\n{}return vec4(1.0);\n}}",
         samplers, branches);
 }
 

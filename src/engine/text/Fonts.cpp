@@ -29,6 +29,7 @@ void Fonts::SetFallbacks(std::vector<std::string> names) {
     if (names == _names) return;
     _names = std::move(names);
     _areFacesOpen = false;
+    _queued.clear();
     ++_revision;
 }
 
@@ -52,5 +53,11 @@ bool Fonts::HasGlyph(char32_t character) {
 }
 
 void Fonts::AddCharacters(std::string_view text) {
-    for (const ShapedGlyph& glyph : ShapeText(text, Faces(), false).glyphs) _atlas.Find(*glyph.face, glyph.index);
+    for (const ShapedGlyph& glyph : ShapeText(text, Faces(), false).glyphs) _queued.emplace(glyph.index, glyph.face);
+}
+
+void Fonts::RasteriseQueued() {
+    if (_queued.empty()) return;
+    const auto [index, face] = _queued.extract(_queued.begin()).value();
+    _atlas.Find(*face, index);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +34,10 @@ public:
 
     /// Whether some face of the list can draw the character.
     bool HasGlyph(char32_t character);
-    /// Rasterises the glyphs of a UTF-8 text now (about a millisecond each), so that showing it later costs nothing.
+    /// Queues the glyphs of a UTF-8 text for the atlas, so that they are likely to be there when they are first shown.
     void AddCharacters(std::string_view text);
+    /// Rasterises one queued glyph, which takes about a millisecond. The engine calls it for each frame that it draws.
+    void RasteriseQueued();
 
     GlyphAtlas& Atlas() { return _atlas; }
 
@@ -44,5 +47,6 @@ private:
     bool _areFacesOpen = false;
     int _revision = 0;
     std::map<std::string, std::unique_ptr<FontFace>> _opened;  // kept for the run, since the atlas names them
+    std::set<std::pair<std::uint32_t, FontFace*>> _queued;
     GlyphAtlas _atlas;
 };

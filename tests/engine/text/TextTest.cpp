@@ -113,8 +113,10 @@ TEST_F(TextTest, LabelsFollowTheFontListAndMeasureWithoutRasterising) {
     EXPECT_FALSE(The<Label>("Text").Overflows());
     EXPECT_EQ(Fonts::ListFor("Korean"), Fonts::ListFor("default"));
 
-    EXPECT_EQ(Fonts::Get().Atlas().GlyphCount(), 0u);
     Fonts::Get().AddCharacters("0110");
+    EXPECT_EQ(Fonts::Get().Atlas().GlyphCount(), 0u);
+    Fonts::Get().RasteriseQueued();
+    Fonts::Get().RasteriseQueued();
     EXPECT_EQ(Fonts::Get().Atlas().GlyphCount(), 2u);
 }
 
