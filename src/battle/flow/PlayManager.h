@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "battle/flow/GameStateType.h"
@@ -10,7 +9,6 @@
 #include "framework/core/Manager.h"
 #include "framework/scenes/SceneType.h"
 #include "player/record/RecordsFwd.h"
-#include "player/record/RewardData.h"
 
 class BoxObject;
 class Camera;
@@ -18,7 +16,6 @@ class CameraObject;
 class PlayerCar;
 class PlayerCarInfo;
 class WeaponData;
-struct BoxTableData;
 struct EnhanceAbilityTableData;
 struct IStageTableData;
 struct WeaponTableData;
@@ -156,6 +153,24 @@ public:
     void RefreshUnis();
 
 private:
+    static bool IsBossScene();
+    /// Clears the last scene's objects out of the records that outlive it.
+    void ForgetLastScene();
+
+    void Win();
+    void Lose();
+    void SwitchMode(eSceneType scene, const char* parameter);
+
+    /// Tells the player when own gold falls short.
+    bool CanPay(int price) const;
+    bool TryPay(int price);
+    static void ShowAtMaximum();
+    static void PlayUpgradeSound();
+
+    void QueueEnergyTick();
+    void GainEnergy(float value, bool isRegen);
+    void SpendEnergy(float cost);
+
     eGameStateType _gameStateType = eGameStateType::NONE;
     double _goldInFlight = 0;
     float _waitingPayout = 0;          // apart from the coins in flight, so that no landing drains it
