@@ -21,10 +21,6 @@ std::chrono::seconds Host::UtcOffset(Clock::time_point when) const {
     return std::chrono::seconds(!IsSimulated() && localtime_r(&seconds, &local) ? local.tm_gmtoff : 0);
 }
 
-void Host::ShiftCalendar(std::chrono::seconds by) {
-    if (_simulatedStart) *_simulatedStart += by;
-}
-
 std::string Host::Culture() const {
     if (IsSimulated()) return _simulatedCulture;
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);

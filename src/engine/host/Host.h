@@ -25,8 +25,6 @@ public:
     Clock::time_point UtcNow() const;
     /// Local time minus UTC at that moment.
     std::chrono::seconds UtcOffset(Clock::time_point when) const;
-    /// Moves a simulated calendar without letting real time pass.
-    void ShiftCalendar(std::chrono::seconds by);
 
     /// The user's language and region, as in "pt-BR" or "ko". "en" when the system does not say.
     std::string Culture() const;
