@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/assets/Resource.h"
 #include "player/stats/CarBoxInfo.h"
+#include "units/WearMarks.h"
 
 namespace {
 const RegisterComponent<BoxObject> BoxObjectType("BoxObject");
@@ -17,6 +18,11 @@ void BoxObject::Refresh(const CarBoxInfo* box) {
     } else {
         Resource::SetTextureAtlas(*Sprite, "Car01_Atlas", name, "Car/Atlas", eAssetBundlePathType::Common);
     }
+    if (box) ShowWear(*box);
+}
+
+void BoxObject::ShowWear(const CarBoxInfo& box) const {
+    _wear->Show(box.CurHp, box.MaxHp());
 }
 
 void BoxObject::Fields(FieldList& fields) {
@@ -26,4 +32,5 @@ void BoxObject::Fields(FieldList& fields) {
     fields("SurvivorTf", SurvivorTf);
     fields("TempBoxName", TempBoxName);
     fields("Collider", Collider);
+    fields("Wear", _wear);
 }

@@ -8,12 +8,15 @@
 class CarBoxInfo;
 class Collider;
 class SpriteRenderer;
+class WearMarks;
 
 /// What shows one box of the car's column, with the places for its weapon and its seat.
 class BoxObject final : public PoolObject {
 public:
     /// Shows the box at its level; for null, the outline of an empty slot.
     void Refresh(const CarBoxInfo* box);
+    /// Cracks up, or mends, with the box's HP.
+    void ShowWear(const CarBoxInfo& box) const;
     bool Active() const { return GetNode().IsActive(); }
 
     void Fields(FieldList& fields) override;
@@ -26,4 +29,6 @@ public:
 
 private:
     bool _isUpdate() const override { return false; }
+
+    Handle<WearMarks> _wear;
 };
