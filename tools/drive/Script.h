@@ -47,6 +47,7 @@ public:
     Path Resolve(const Path& file) const { return _folder / file; }
 
     Session& session;
+    Path pictureFolder;  // where `look` saves what it sees, if anywhere
     std::map<std::string, double> remembered;
 
 private:

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     const ScratchFolder scratch;
     EngineOptions options{.dataFolder = scratch.path};
     std::string file, size = "540x960";
+    Path pictureFolder;
     bool verbose = false;
 
     CLI::App app("Runs the game without a display, on a simulated clock, as a script says. See docs/testing.md.");
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return ParseWindowSize(text) ? "" : "expected a size such as 540x960";
     });
     app.add_option("--seed", options.seed, "One seed gives one run [1]");
+    app.add_option("--pictures", pictureFolder, "Save a screenshot at every look")->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", verbose, "Let the diagnostic log through");
     CLI11_PARSE(app, argc, argv);
     Log::SetVerbose(verbose);
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     try {
         Session session(options);
         Script script(session);
+        script.pictureFolder = pictureFolder;
         file == "-" ? script.Run(std::cin, "<input>") : script.RunFile(file);
         session.Quit();
     } catch (const std::exception& failure) {

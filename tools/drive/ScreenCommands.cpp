@@ -1,0 +1,177 @@
+// Commands that touch the screens and say what is on them.
+
+#include "battle/flow/PlayManager.h"
+#include "drive/Screens.h"
+#include "drive/Script.h"
+#include "engine/host/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/UIMono.h"
+
+namespace {
+
+void Require(bool holds, const std::string& otherwise) {
+    if (!holds) throw StepFailure(otherwise);
+}
+
+std::string OpenScreenNames() {
+    std::vector<std::string_view> names;
+    for (const eUIType type : OpenScreens()) names.push_back(EnumName(type));
+    return fmt::to_string(fmt::join(names, " "));
+}
+
+eGameStateType BattleState() {
+    return PlayManager::IsLoad() ? PlayManager::Instance().GameStateType() : eGameStateType::NONE;
+}
+
+Node& TakeNode(Arguments& arguments) {
+    const auto type = arguments.Take<eUIType>();
+    return NodeOf(type, arguments.Word());
+}
+
+/// "X Y" in fractions of the view from its bottom left, "world NODE" for a node of the battlefield, or "SCREEN NODE".
+Vec2 TakePoint(Arguments& arguments) {
+    if (arguments.NextIsNumber()) {
+        const float x = arguments.Take<float>();
+        return Vec2(x, arguments.Take<float>()) * Display::Size();
+    }
+    if (Arguments(arguments).Word() != "world") return Canvas::ScreenRectOf(TakeNode(arguments)).Center();
+    arguments.Word();
+    const std::string path = arguments.Word();
+    const Node* node = FindNode(Scene::Get().Root(), path);
+    if (!node) node = FindNode(Scene::Get().PersistentRoot(), path);
+    Require(node && node->IsActiveInScene(), path + " is not on the battlefield");
+    return WorldToScreen(node->Position());
+}
+
+bool NextIsScreen(Arguments arguments) {
+    return EnumFromName<eUIType>(arguments.Word()).has_value();
+}
+
+void Tap(Script& script, Arguments& arguments) {
+    if (!NextIsScreen(arguments)) return script.session.finger.Tap(TakePoint(arguments));
+    const auto type = arguments.Take<eUIType>();
+    TapButton(script.session, type, arguments.Word());
+}
+
+void Hold(Script& script, Arguments& arguments) {
+    const Vec2 point = TakePoint(arguments);
+    script.session.finger.Hold(point, arguments.Take<float>());
+}
+
+void Drag(Script& script, Arguments& arguments) {
+    const Vec2 from = TakePoint(arguments);
+    script.session.finger.Drag(from, TakePoint(arguments));
+}
+
+/// The texts that show on and below a node.
+std::string TextOf(const Node& node) {
+    std::vector<std::string_view> texts;
+    for (const Label* label : node.AllBelow<Label>()) {
+        if (label->IsLive() && !label->Text().empty()) texts.push_back(label->Text());
+    }
+    return fmt::to_string(fmt::join(texts, " | "));
+}
+
+bool IsShowing(Arguments& arguments) {
+    const UIMono* screen = OpenScreen(arguments.Take<eUIType>());
+    const std::string path = arguments.Word();
+    const Node* node = screen ? FindNode(screen->GetNode(), path) : nullptr;
+    return node && node->IsActiveInScene();
+}
+
+void PrintButtons(Script&, Arguments&) {
+    for (const Button* button : Widgets::Get().LiveButtons()) {
+        const Node& node = button->GetNode();
+        const UIMono* screen = node.GetAbove<UIMono>();
+        if (!screen || !Widgets::Get().FindPointOn(*button)) continue;
+        const std::string path = node.FullPath().substr(screen->GetNode().FullPath().size());
+        fmt::print("{} {}\n", EnumName(screen->UIType()), path.empty() ? "." : path.substr(1));
+    }
+}
+
+/// A missing text is shown as "-" and its key.
+bool ShowsMissingKey(std::string_view text) {
+    return text.size() > 2 && text[0] == '-' && std::isupper(static_cast<unsigned char>(text[1]));
+}
+
+void Look(Script& script, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (!script.pictureFolder.empty()) script.session.SaveScreenshot(script.pictureFolder / (name + ".png"));
+    std::string faults;
+    for (Label* label : Scene::Get().PersistentRoot().AllBelow<Label>()) {
+        if (!label->IsLive() || !(ShowsMissingKey(label->Text()) || label->Overflows())) continue;
+        faults += fmt::format("\n  {}: \"{}\"", label->GetNode().FullPath(), label->Text());
+    }
+    Require(faults.empty(), "these labels overflow or lack their text:" + faults);
+}
+
+void UntilScreen(Script& script, Arguments& arguments) {
+    const auto type = arguments.Take<eUIType>();
+    script.session.RunUntil([type] { return TakesTaps(type); }, "it");
+}
+
+void UntilClosed(Script& script, Arguments& arguments) {
+    const auto type = arguments.Take<eUIType>();
+    script.session.RunUntil([type] { return !OpenScreen(type); }, "it");
+}
+
+void UntilShown(Script& script, Arguments& arguments) {
+    const std::string node = arguments.Rest();
+    const auto isShowing = [&node] {
+        Arguments again(node);
+        return IsShowing(again);
+    };
+    script.session.RunUntil(isShowing, "it");
+}
+
+void UntilState(Script& script, Arguments& arguments) {
+    const auto state = arguments.Take<eGameStateType>();
+    script.session.RunUntil([state] { return BattleState() == state; }, "it");
+}
+
+void ExpectScreen(Script&, Arguments& arguments) {
+    Require(OpenScreen(arguments.Take<eUIType>()), "open are: " + OpenScreenNames());
+}
+
+void ExpectClosed(Script&, Arguments& arguments) {
+    Require(!OpenScreen(arguments.Take<eUIType>()), "it is open");
+}
+
+void ExpectState(Script&, Arguments& arguments) {
+    Require(arguments.Take<eGameStateType>() == BattleState(), fmt::format("it is {}", EnumName(BattleState())));
+}
+
+void ExpectText(Script&, Arguments& arguments) {
+    const std::string text = TextOf(TakeNode(arguments));
+    Require(text.find(arguments.Rest()) != text.npos, fmt::format("it reads \"{}\"", text));
+}
+
+void ExpectHidden(Script&, Arguments& arguments) {
+    Require(!TakeNode(arguments).IsActiveInScene(), "it is showing");
+}
+
+const RegisterCommand ScreenCommands[] = {
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"screens", [](Script&, Arguments&) { fmt::print("{}\n", OpenScreenNames()); }},
+    {"buttons", PrintButtons},
+    {"text", [](Script&, Arguments& arguments) { fmt::print("{}\n", TextOf(TakeNode(arguments))); }},
+    {"look", Look},
+    {"until screen", UntilScreen},
+    {"until closed", UntilClosed},
+    {"until shown", UntilShown},
+    {"until state", UntilState},
+    {"expect screen", ExpectScreen},
+    {"expect closed", ExpectClosed},
+    {"expect state", ExpectState},
+    {"expect text", ExpectText},
+    {"expect shown", [](Script&, Arguments& arguments) { Require(IsShowing(arguments), "it is not showing"); }},
+    {"expect hidden", ExpectHidden},
+};
+
+}  // namespace
