@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/host/About.h"
 #include "engine/host/Window.h"
 #include "framework/Game.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
 
     CLI::App app("Scrapline: stack armed boxes on a scrap car and drive it into heaps of zombies.");
-    app.set_version_flag("--version", "Scrapline " SCRAPLINE_VERSION);
+    app.set_version_flag("--version", fmt::format("Scrapline {}", About::Version()));
     app.add_option("--data-dir", options.dataFolder, "Where the saved game and the settings live")->type_name("DIR");
     app.add_option("--size", sizeText, "The size of the window")->type_name("WxH")->check([](const std::string& text) {
         return ParseWindowSize(text) ? "" : "expected a size such as 540x960";

@@ -5,6 +5,7 @@
 #include "framework/core/InitGame.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/utility/Utility.h"
+#include "player/clock/ServerTime.h"
 
 namespace {
 
@@ -15,13 +16,15 @@ int64_t DeviceTime() {
 void ResetStaticState() {
     AssetBundle::Clear();
     LocalGameData::Publish({});
+    ServerTime::Reset();
     Utility::CameraEdge = 0;
     Utility::AspectRatioDifference = 1;
 }
 
 }  // namespace
 
-Game::Game(Engine& engine, Start start) : _engine(engine), _preferences(engine.Options().dataFolder), _http(DeviceTime) {
+Game::Game(Engine& engine, Start start)
+    : _engine(engine), _preferences(engine.Options().dataFolder), _http(DeviceTime) {
     engine.frameEnded.Add(*this, [this] { _preferences.Flush(); });
     if (start == Start::EntryScene) {
         Scene::Get().Load(InitGame::SceneName);

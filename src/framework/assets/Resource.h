@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "framework/assets/AssetBundle.h"
 
-class Atlas;
+class AtlasAsset;
 class Image;
 class SpriteRenderer;
 struct Sprite;
@@ -81,7 +81,7 @@ public:
 
     // Pictures
 
-    static const Atlas* GetAtlas(eAtlasType type);
+    static const AtlasAsset* GetAtlas(eAtlasType type);
     static const Sprite* GetAtlasIcon(eAtlasType type, std::string_view iconName);
     /// An empty name stands for "UI_Icon_None". Says whether the image now shows a sprite.
     static bool SetImage(Image& img, eAtlasType type, std::string_view imageName);

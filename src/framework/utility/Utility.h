@@ -12,9 +12,9 @@
 
 class Camera;
 class Image;
-class ProductItemTableData;
+struct ProductItemTableData;
 class UISlot_01;
-class UnlockTableData;
+struct UnlockTableData;
 enum class eBuyLimitedType;
 enum class eRewardType;
 enum class eStatType;

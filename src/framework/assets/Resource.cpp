@@ -1,0 +1,97 @@
+#include "framework/assets/Resource.h"
+
+#include "engine/render/ArtAssets.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+
+namespace {
+
+/// The picture that a node was last asked to show. Of loads that overlap, only the last one counts.
+class PictureRequest final : public Component {
+public:
+    /// Hides `target` and loads a sprite for it. `show` gets null when there is none.
+    static void Start(Component& target, eAssetBundlePathType pathType, const std::string& path,
+                      std::function<void(const Sprite*)> show) {
+        Node& node = target.GetNode();
+        PictureRequest& request = node.Get<PictureRequest>() ? *node.Get<PictureRequest>() : node.Add<PictureRequest>();
+        request._path = path;
+        target.SetEnabled(false);
+        const auto onLoaded = [&request, path, show](const std::shared_ptr<const SpriteAsset>& asset) {
+            if (request._path != path) return;
+            request._path.clear();
+            show(asset ? &asset->Get() : nullptr);
+        };
+        Resource::AsyncLoadAssetAtPath<SpriteAsset>(target, pathType, path, onLoaded);
+    }
+
+    /// Shows `target` again if it was waiting for a picture, which will now be ignored.
+    static void Withdraw(Component& target) {
+        auto* request = target.GetNode().Get<PictureRequest>();
+        if (request && !std::exchange(request->_path, {}).empty()) target.SetEnabled(true);
+    }
+
+private:
+    std::string _path;  // empty once it has arrived
+};
+
+bool IsNamed(const Sprite* sprite, std::string_view name) {
+    return sprite && sprite->name == name;
+}
+
+std::string AtlasSpritePath(std::string_view atlasName, std::string_view imageName, std::string_view path) {
+    return Resource::ArtPath(fmt::format("{}/{}.png[{}]", path, atlasName, imageName));
+}
+
+}  // namespace
+
+const AtlasAsset* Resource::GetAtlas(eAtlasType type) {
+    const std::string path = fmt::format("{}/UI/Bundles/Atlas/{}.spriteatlasv2", DefaultPath, EnumName(type));
+    return LoadAssetAtPath<AtlasAsset>(eAssetBundlePathType::Common, path).get();
+}
+
+const Sprite* Resource::GetAtlasIcon(eAtlasType type, std::string_view iconName) {
+    const AtlasAsset* atlas = GetAtlas(type);
+    return atlas ? atlas->Find(iconName) : nullptr;
+}
+
+bool Resource::SetImage(Image& img, eAtlasType type, std::string_view imageName) {
+    if (imageName.empty()) imageName = "UI_Icon_None";
+    PictureRequest::Withdraw(img);
+    img.SetSprite(GetAtlasIcon(type, imageName));
+    if (!img.GetSprite()) Log::Error("not found iconName error {}", imageName);
+    return img.GetSprite() != nullptr;
+}
+
+void Resource::SetUiTexture(Image& img, std::string_view imageName) {
+    SetUiTexture(eAssetBundlePathType::InGame, img, imageName);
+}
+
+void Resource::SetUiTexture(eAssetBundlePathType pathType, Image& img, std::string_view imageName) {
+    if (imageName.empty() || IsNamed(img.GetSprite(), imageName)) return;
+    img.SetSprite(nullptr);
+    const std::string path = ArtPath(fmt::format("UI/Bundles/Textures/{}.png", imageName));
+    PictureRequest::Start(img, pathType, path, [&img, path](const Sprite* sprite) {
+        if (!sprite) return Log::Error("AssetLoadError Assets/{}", path);
+        img.SetSprite(sprite);
+        img.SetEnabled(true);
+    });
+}
+
+void Resource::SetTextureAtlas(SpriteRenderer& renderer, std::string_view atlasName, std::string_view imageName,
+                               std::string_view path, eAssetBundlePathType pathType) {
+    if (imageName.empty() || IsNamed(renderer.Image, imageName)) return;
+    renderer.Image = nullptr;
+    const auto show = [&renderer, name = std::string(imageName)](const Sprite* sprite) {
+        if (!sprite) Log::Error("Not found Texture Error! {}", name);
+        renderer.Image = sprite;
+        renderer.SetEnabled(true);
+    };
+    PictureRequest::Start(renderer, pathType, AtlasSpritePath(atlasName, imageName, path), show);
+}
+
+const Sprite* Resource::GetTextureAtlas(std::string_view atlasName, std::string_view imageName, std::string_view path) {
+    if (imageName.empty()) return nullptr;
+    const auto asset =
+        LoadAssetAtPath<SpriteAsset>(eAssetBundlePathType::Common, AtlasSpritePath(atlasName, imageName, path));
+    return asset ? &asset->Get() : nullptr;
+}
