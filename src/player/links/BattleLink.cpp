@@ -1,9 +1,10 @@
 #include "player/links/BattleLink.h"
 
+#include "battle/field/StageUnitController.h"
+#include "battle/field/UnitManager.h"
 #include "battle/flow/PlayManager.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "player/stats/PlayerCarInfo.h"
-#include "tables/rows/RouletteTables.h"
 
 namespace BattleLink {
 namespace {
@@ -51,7 +52,10 @@ void SaveBoxes() {
 }
 
 void PlaceRoulette(int barrackNumber, const RouletteTableData& roulette) {
-    Log::Debug("Roulette {} at barrack {}", roulette.ID, barrackNumber);
+    if (!UnitManager::IsLoad()) return;
+    if (auto* stage = dynamic_cast<UnitController::Stage::StageUnitController*>(UnitManager::Instance().Ctr.get())) {
+        stage->CreateRouletObject(barrackNumber, &roulette);
+    }
 }
 
 }  // namespace BattleLink

@@ -1,38 +1,34 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
 #include "player/record/RewardData.h"
 
+enum class eRedDotType;
+enum class eUIType;
 class Node;
 struct GachaTableData;
 struct PackageTableData;
 struct TutorialTableData;
 
-/// All that the player's rules ask of the screens and the sound. Without a screen manager nothing is shown and no
-/// screen is open, so the rules run the same with no window. What they ask for goes to the diagnostic log either way.
+/// All that the player's rules ask of the screens and the sound. Without the screens' root nothing is shown and no
+/// screen is open, so the rules run the same with no window. Toasts and openings go to the diagnostic log either way.
 namespace ScreenLink {
-
-/// The popups that the rules open without data. Each is named as its screen type.
-BOOST_DEFINE_ENUM_CLASS(Popup, Review, PopupPackage, Attend, Patrol, Event, Notification)
-
-/// The red dots that the rules can change. Each is named as its red-dot type.
-BOOST_DEFINE_ENUM_CLASS(RedDot, SHOP, CLIP_COLLECTION, ATTEND, PASS, EVENT, PATROL, NOTIFICATION)
 
 void ShowToast(std::string_view key);
 /// Says that the player is short of a currency.
 void ShowCostToast(eCostType type);
-void RecheckRedDot(RedDot kind);
+void RecheckRedDot(eRedDotType type);
 void PlayLevelupSound();
 void RestoreMusicVolume();
 
-void Open(Popup popup);
-void CloseEventPopup();
+void Open(eUIType type);
+void Close(eUIType type);
 void OpenReward(eResultType resultType, const RewardList& items);
-/// Replaces the gacha's box popup by its result.
 void OpenGachaReward(const RewardList& items, const GachaTableData& gacha);
-void OpenUnlockContents(std::string_view newContents);
+void OpenUnlockContents(const std::string& newContents);
 void OpenQuickPackage(const PackageTableData& package);
 void RefreshLobby();
 
@@ -44,7 +40,6 @@ void FlyCrystal(Vec2 start, Vec2 end, float value);
 void LandFlyingCurrency();
 
 void PreloadTutorial();
-bool IsTutorialLoading();
 bool IsTutorialShown();
 /// The control at a path that starts with a canvas and a screen, if there is one.
 Node* FindControl(std::string_view path);
@@ -52,6 +47,5 @@ Node* FindControl(std::string_view path);
 bool IsControlReady(std::string_view path);
 /// Points at `target`: a control or an object of the scene, as the step says.
 void ShowTutorialStep(const TutorialTableData& step, Node& target);
-void HideTutorial();
 
 }  // namespace ScreenLink

@@ -7,6 +7,7 @@
 #include "player/links/ScreenLink.h"
 #include "player/record/Records.h"
 #include "player/tutorial/TutorialManager.h"
+#include "ui/UIType.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void UserDataManager::ArmPopupPackage(eCostType spent) {
     if (!package) return;
 
     UserData->ActivePopupPackage = std::make_shared<PopupPackageData>(package);
-    if (spent == eCostType::GEAR) ScreenLink::Open(ScreenLink::Popup::PopupPackage);
+    if (spent == eCostType::GEAR) ScreenLink::Open(eUIType::PopupPackage);
 }
 
 void UserDataManager::StartUI_AddGetCostValue(eCostType type, Vec2 start, Vec2 end, float amount, int count) {

@@ -11,10 +11,9 @@
 #include "player/links/ServiceLink.h"
 #include "player/record/UserDatas.h"
 #include "player/rules/PatrolController.h"
+#include "ui/widgets/RedDotType.h"
 
 namespace {
-
-using ScreenLink::RedDot;
 
 // The patrol and the event are refreshed when a counter, which gains one a second and two while online, reaches this.
 constexpr int RefreshCount = 60;
@@ -66,8 +65,8 @@ void UserDataManager::StartNewDay() {
     ServerTime::NextDay();
 
     ObserverManager::Instance().OnEvent<eObserverType::Update_Patrol>();
-    ScreenLink::RecheckRedDot(RedDot::SHOP);
-    ScreenLink::RecheckRedDot(RedDot::ATTEND);
+    ScreenLink::RecheckRedDot(eRedDotType::SHOP);
+    ScreenLink::RecheckRedDot(eRedDotType::ATTEND);
     if (const auto mission = CurMissionData()) {
         ObserverManager::Instance().OnEvent<eObserverType::Update_Mission>(false, mission);
     }
@@ -79,12 +78,12 @@ void UserDataManager::OnPause(bool isPause) {
 
     ServiceLink::CancelNotifications();
     // A boundary that the running clock has passed is left to WatchDays.
-    if (!ServerTime::IsEndToday() && UserData->DayReset(false)) ScreenLink::RecheckRedDot(RedDot::ATTEND);
+    if (!ServerTime::IsEndToday() && UserData->DayReset(false)) ScreenLink::RecheckRedDot(eRedDotType::ATTEND);
     SetEvents();
     if (!PatrolCtr->IsFull()) {
         PatrolCtr->Set();
         ObserverManager::Instance().OnEvent<eObserverType::Update_Patrol>();
-        ScreenLink::RecheckRedDot(RedDot::PATROL);
+        ScreenLink::RecheckRedDot(eRedDotType::PATROL);
     }
     if (BattleLink::IsLobby() && PatrolCtr->IsFull() && !ScreenLink::IsPopupOnTop()) PatrolCtr->SetIsTodayShow(true);
     OpenPopups();

@@ -13,14 +13,14 @@
 #include "player/rules/EventMissionController.h"
 #include "player/rules/PatrolController.h"
 #include "player/tutorial/TutorialManager.h"
+#include "ui/UIType.h"
+#include "ui/widgets/RedDotType.h"
 
 namespace {
 
-using ScreenLink::Popup;
-
 // Each offer says whether it opened a screen, and has a mark that keeps it from coming again.
 
-bool OfferIf(bool isDue, Popup popup) {
+bool OfferIf(bool isDue, eUIType popup) {
     if (isDue) ScreenLink::Open(popup);
     return isDue;
 }
@@ -31,7 +31,7 @@ bool OfferReview(const StageInfoData& stage) {
     if (stage.RealStageClearCount < Constant("OpenReviewStage") || preferences.HasKey(ShownKey)) return false;
 
     preferences.SetInt(ShownKey, 1);
-    ScreenLink::Open(Popup::Review);
+    ScreenLink::Open(eUIType::Review);
     return true;
 }
 
@@ -54,15 +54,14 @@ bool OfferAttendance(AttendData& attendance) {
     if (attendance.IsTodayShow || !Utility::Unlock(Constant("AttendUnlockTID"))) return false;
 
     attendance.IsTodayShow = true;
-    ScreenLink::Open(Popup::Attend);
+    ScreenLink::Open(eUIType::Attend);
     return true;
 }
 
 }  // namespace
 
 void UserDataManager::UpdateRemoteConfigData() {
-    if (ServiceLink::IsNoticeDue() && BattleLink::IsLobby())
-        ScreenLink::RecheckRedDot(ScreenLink::RedDot::NOTIFICATION);
+    if (ServiceLink::IsNoticeDue() && BattleLink::IsLobby()) ScreenLink::RecheckRedDot(eRedDotType::NOTIFICATION);
     SetEvents();
 }
 
@@ -74,9 +73,9 @@ void UserDataManager::SetEvents() {
     if (EventMissionCtr->IsCan() && before && EventMissionCtr->IsAnnounced(*before)) return;
 
     EventMissionCtr->Set(*UserData);
-    if (before) ScreenLink::CloseEventPopup();
+    if (before) ScreenLink::Close(eUIType::Event);
     ObserverManager::Instance().OnEvent<eObserverType::ActiveEvent>();
-    ScreenLink::RecheckRedDot(ScreenLink::RedDot::EVENT);
+    ScreenLink::RecheckRedDot(eRedDotType::EVENT);
 }
 
 void UserDataManager::OpenPopups() {
@@ -88,12 +87,12 @@ bool UserDataManager::OpenNextPopup() {
     // clang-format off
     return OfferReview(*StageInfo())
         || OfferUnlockNotice()
-        || OfferIf(CurPopupPackage() && !CurPopupPackage()->IsLobbAppear, Popup::PopupPackage)
+        || OfferIf(CurPopupPackage() && !CurPopupPackage()->IsLobbAppear, eUIType::PopupPackage)
         || OfferQuickPackage()
         || OfferAttendance(*UserData->AttendData)
-        || OfferIf(PatrolCtr->IsTodayShow(), Popup::Patrol)
-        || OfferIf(EventMissionCtr->IsTodayShow(), Popup::Event)
-        || OfferIf(ServiceLink::IsNoticeDue(), Popup::Notification);
+        || OfferIf(PatrolCtr->IsTodayShow(), eUIType::Patrol)
+        || OfferIf(EventMissionCtr->IsTodayShow(), eUIType::Event)
+        || OfferIf(ServiceLink::IsNoticeDue(), eUIType::Notification);
     // clang-format on
 }
 

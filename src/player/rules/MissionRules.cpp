@@ -8,6 +8,7 @@
 #include "player/record/MissionRecords.h"
 #include "player/record/UserDatas.h"
 #include "player/rules/EventMissionController.h"
+#include "ui/widgets/RedDotType.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool UserDataManager::OnCompleteMission(Vec2 start, Vec2 end) {
         if (pass->Exp >= pass->MaxExp()) {
             ++pass->Level;
             pass->Exp -= pass->MaxExp();
-            ScreenLink::RecheckRedDot(ScreenLink::RedDot::PASS);
+            ScreenLink::RecheckRedDot(eRedDotType::PASS);
         }
     }
     return true;

@@ -6,6 +6,8 @@
 #include "player/links/ScreenLink.h"
 #include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "ui/UIType.h"
+#include "ui/widgets/RedDotType.h"
 
 namespace {
 
@@ -91,7 +93,8 @@ void UserDataManager::BuyGachaItem(bool isTen, const GachaTableData* row) {
     AddGachaClips(row->Type, draws - 1, row->Rates(), rewards, row->ID);
     AddGachaClips(row->Type, 1, isPity ? PityWeights : row->Rates(), rewards, row->ID);
 
-    ScreenLink::RecheckRedDot(ScreenLink::RedDot::CLIP_COLLECTION);
+    ScreenLink::RecheckRedDot(eRedDotType::CLIP_COLLECTION);
+    ScreenLink::Close(eUIType::GachaBox);
     ScreenLink::OpenGachaReward(rewards, *row);
     ScreenLink::RefreshLobby();
 }
@@ -114,7 +117,7 @@ void UserDataManager::BuyCurrencyItem(const CurrencyTableData* row) {
         case eProductType::AD_SKIP: purchase.ShopType = eShopType::AD_SKIP; break;
         default: break;
     }
-    ScreenLink::RecheckRedDot(ScreenLink::RedDot::SHOP);
+    ScreenLink::RecheckRedDot(eRedDotType::SHOP);
 
     RewardList rewards;
     ScreenLink::OpenReward(eResultType::BUY, OnAddProductItems(rewards, row->Items));

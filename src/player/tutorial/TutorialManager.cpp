@@ -9,6 +9,7 @@
 #include "player/links/ScreenLink.h"
 #include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "ui/UIType.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool Holds(eTutorialConditionType type, int value) {
 
 void ReportMissingTarget(const TutorialTableData& step) {
     Log::Error("targetTf not found error! {}", step.Target_Path);
-    ScreenLink::HideTutorial();
+    ScreenLink::Close(eUIType::Tutorial);
     ServiceLink::LogErrorEvent(fmt::format("tutorial_not_found_ui_error_{}", step.ID));
 }
 
@@ -107,7 +108,6 @@ Routine TutorialManager::PlayTargetUI(const TutorialTableData* step) {
     CurTID = step->ID;
     while (!ScreenLink::IsControlReady(step->Target_Path)) co_await NextFrame();
     co_await NextFrame();
-    while (ScreenLink::IsTutorialLoading()) co_await NextFrame();
 
     Node* target = ScreenLink::FindControl(step->Target_Path);
     if (!target) ReportMissingTarget(*step);
@@ -122,7 +122,6 @@ Routine TutorialManager::PlayTargetObject(const TutorialTableData* step) {
     CurTID = step->ID;
     const double deadline = Time::Real() + ObjectSearchTime;
     while (!Scene::Get().Find(step->Target_Path) && Time::Real() < deadline) co_await NextFrame();
-    while (ScreenLink::IsTutorialLoading()) co_await NextFrame();
 
     if (Node* target = Scene::Get().Find(step->Target_Path)) {
         Show(*step, *target);

@@ -1,0 +1,165 @@
+#include "framework/scenes/SceneLoadManager.h"
+#include "framework/storage/PlayerPrefsExt.h"
+#include "player/PlayerFixture.h"
+
+namespace {
+
+class Loading : public PlayerFixture {
+protected:
+    static void DamageRecord() {
+        PreferenceStore::Get().SetString(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData), "damaged");
+    }
+
+    bool IsDamagedTextKept() const {
+        return std::ranges::any_of(FilesBelow(data.Root()), [](const Path& file) {
+            return file != PreferenceStore::Get().File() && ReadFile(file)->find("\"damaged\"") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(Loading, MakesANewPlayer) {
+    EXPECT_TRUE(Player().IsNewUser);
+    EXPECT_EQ(Player().Gear(), 10);
+    EXPECT_EQ(Player().Cash(), 0);
+    EXPECT_EQ(Player().AdSkipCount(), 5);
+    EXPECT_EQ(Player().BossKeyTotalCount(), 1);
+    EXPECT_EQ(Player().OwnWeapons().size(), 2u);
+    EXPECT_EQ(Player().OwnUnitCount(), 1);
+    EXPECT_EQ(Player().GetLeaderUnitInfo()->SelectGun->TID(), 11);
+    EXPECT_EQ(Player().GetLeaderUnitInfo()->SelectSubWeapon->TID(), 12);
+    EXPECT_EQ(Player().CurStageTID(), 101);
+    EXPECT_EQ(Player().BossStageInfo()->TID(), 11001);
+    EXPECT_EQ(Record().MissionDatas.size(), 2u);
+    EXPECT_EQ(Record().LastLogoutTime, 0);
+}
+
+TEST_F(Loading, BringsBackWhatWasSavedAndOwnsTheStagesWeapons) {
+    Player().ClearStage();
+    Player().EquipClip(1, Player().GetOwnClipData(41, 1));
+    Player().UpdateMission(eMissionType::GET_GOLD, 30);
+    EXPECT_FALSE(Player().IsOwnWeapons(4));
+    SaveAndReload();
+    EXPECT_FALSE(Player().IsNewUser);
+    EXPECT_TRUE(Player().IsOwnWeapons(4));
+    EXPECT_EQ(Player().CurMissionData()->Value, 30);
+    EXPECT_TRUE(Player().IsEquipClip(1, Player().GetOwnClipData(41, 1)));
+
+    SetOnline(false);  // holds the logout time still
+    Player().OnSave(false, 0);
+    const std::string saved = StoredJson();
+    SaveAndReload();
+    Player().OnSave(false, 0);
+    EXPECT_EQ(StoredJson(), saved);
+}
+
+TEST_F(Loading, StoresFlyingGoldInTheCopyOnly) {
+    Record().StageGold = 0.1f;
+    Player().OnSave(true, 30);
+    EXPECT_EQ(Record().StageGold, 0.1f);
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("StageGold":30.1,"BossGold":0.0)"));
+    EXPECT_THAT(Shown(), testing::ContainsRegex("QuitStage_1.*QuitBoss_1.*QuitMission_1"));
+
+    SetScene(eSceneType::Boss);
+    Player().OnSave(false, 30);
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("StageGold":0.1,"BossGold":30.0)"));
+    EXPECT_THAT(Shown(), Not(HasSubstr("Quit")));
+}
+
+TEST_F(Loading, TakesAnUnreadableRecordFromABackup) {
+    SetBalance(eCostType::CRYSTAL, 77);
+    Player().OnSave(false, 0);
+    PreferenceStore& store = PreferenceStore::Get();
+    store.Flush();
+    copy_file(store.File(), store.BackupFile(1), std::filesystem::copy_options::overwrite_existing);
+    DamageRecord();
+
+    Player().ReloadUserData();
+    EXPECT_FALSE(Player().IsNewUser);
+    EXPECT_EQ(Player().Cash(), 77);
+    EXPECT_TRUE(IsDamagedTextKept());
+    EXPECT_THAT(log.TakeErrors(), HasSubstr("LoadData"));
+}
+
+TEST_F(Loading, WithoutABackupStartsOnAFreshRecord) {
+    // The reader fails only after it has taken in the costumes.
+    Store(R"({"OwnCostumes":[33],"StageInfo":{"_TID":102},"SubGunLevel":"many"})");
+    Player().ReloadUserData();
+    EXPECT_TRUE(Player().IsNewUser);
+    EXPECT_THAT(Record().OwnCostumes, IsEmpty());
+    EXPECT_EQ(Player().CurStageTID(), 101);
+    EXPECT_THAT(log.TakeErrors(), HasSubstr("LoadData"));
+}
+
+TEST_F(Loading, GivesWhatIsMissingItsDefault) {
+    Store(R"({"StageInfo":{"RealStageClearCount":4,"_TID":101},"OwnWeapons":null,"OwnGuns":[null],"BuyProducts":[null],
+        "OwnUnits":[{"TID":22,"Level":2,"EquipClipUUIDs":["lost",null]}],"OwnCost":{"CRYSTAL":7.5},"RndData":null,
+        "StagePlayData":null,"PlayerSaveBox":{"Stage":[null]},"FirstGetClips":[null],"LastLogoutTime":1})");
+    Player().ReloadUserData();
+
+    EXPECT_FALSE(Player().IsNewUser);
+    EXPECT_EQ(Player().Cash(), 7);
+    EXPECT_EQ(Player().Gear(), 10);
+    EXPECT_EQ(Player().OwnWeapons().size(), 2u);
+    EXPECT_EQ(Player().GetLeaderUnitInfo()->TID, 21);
+    EXPECT_EQ(Player().GetUnitInfo(22)->SelectGun->TID(), 11);
+    EXPECT_EQ(Player().BossStageInfo()->RealDiffculty, 1);
+    EXPECT_EQ(Player().PlayData()->EnergyLevel, 0);
+    EXPECT_THAT(*Player().CarBoxes(), IsEmpty());
+    EXPECT_TRUE(Player().EquipClip(2, GiveClips(41, 1, 1)));
+    EXPECT_TRUE(Player().EquipClip(2, GiveClips(42, 2, 1)));
+}
+
+TEST_F(Loading, KeepsEntriesWithUnknownIdsStoredButUnused) {
+    Store(R"({"StageInfo":{"RealStageClearCount":1,"_TID":101},"SelectLeaderTID":903,"SelectGunTID":902,
+        "OwnWeapons":[{"EnchantLv":2,"_TID":901}],"OwnGuns":[{"_TID":902}],"OwnUnits":[{"TID":903}],
+        "OwnClipDatas":[{"StackCount":9,"_TID":904}],"MissionDatas":[{"_TID":905}],"EventMission":{"_TID":906},
+        "ActivePopupPackage":{"_TID":907},"MissionPassData":{"_TID":908}})");
+    Player().ReloadUserData();
+
+    EXPECT_FALSE(Player().IsOwnWeapons(901));
+    EXPECT_EQ(Player().GetEquipGunData()->TID(), 11);
+    EXPECT_EQ(Player().OwnUnitCount(), 1);
+    EXPECT_THAT(Player().OwnSortClipDatas(eClipPartType::ALL), IsEmpty());
+    EXPECT_FALSE(Player().CurMissionData() || Player().CurPopupPackage() || Player().MissionPassData());
+    Player().ClearStage();
+
+    SaveAndReload();
+    Player().OnSave(false, 0);
+    const std::string stored = StoredJson();
+    for (int id = 901; id <= 908; ++id) {
+        const std::string entry = fmt::format("TID\":{}}}", id);
+        EXPECT_THAT(stored, HasSubstr(entry));
+        EXPECT_EQ(stored.find(entry), stored.rfind(entry));
+    }
+}
+
+TEST_F(Loading, FromTheCloudKeepsTheOldSceneOutOfTheNewRecord) {
+    Record().StageGold = 500;
+    const std::string cloudText = Player().GetSaveDatas();
+    Record().StageGold = 1;
+    const std::weak_ptr<UserDatas> old = Player().UserData;
+
+    PlayerPrefsExt::SetObject(PlayerPrefsExt::GameData, cloudText);
+    Player().ReloadUserData();
+    SceneLoadManager::Instance().IsChangeScene = true;
+    RunFrames(3);
+    Player().OnSave(true, 30);
+    EXPECT_FALSE(old.expired());
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("StageGold":500.0)"));
+
+    SceneLoadManager::Instance().IsChangeScene = false;
+    RunFrames();
+    Player().OnSave(true, 30);
+    EXPECT_TRUE(old.expired());
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("StageGold":530.0)"));
+}
+
+TEST_F(Loading, CouponKeysMatchWholeEntries) {
+    EXPECT_FALSE(Record().CanCouponKey(""));
+    Record().AddCouponKeys("SPRING");
+    Record().AddCouponKeys("SUMMER27");
+    for (const char* used : {"SPRING", "SUMMER27"}) EXPECT_TRUE(Record().CanCouponKey(used)) << used;
+    for (const char* fresh : {"RING", "SUMMER", ""}) EXPECT_FALSE(Record().CanCouponKey(fresh)) << fresh;
+}
+
+}  // namespace
