@@ -38,6 +38,16 @@ bool IsNamed(const Sprite* sprite, std::string_view name) {
     return sprite && sprite->name == name;
 }
 
+void ShowWhenLoaded(Image& img, std::string_view imageName, eAssetBundlePathType pathType, const std::string& path) {
+    if (imageName.empty() || IsNamed(img.GetSprite(), imageName)) return;
+    img.SetSprite(nullptr);
+    PictureRequest::Start(img, pathType, path, [&img, path](const Sprite* sprite) {
+        if (!sprite) return Log::Error("AssetLoadError Assets/{}", path);
+        img.SetSprite(sprite);
+        img.SetEnabled(true);
+    });
+}
+
 std::string AtlasSpritePath(std::string_view atlasName, std::string_view imageName, std::string_view path) {
     return Resource::ArtPath(fmt::format("{}/{}.png[{}]", path, atlasName, imageName));
 }
@@ -67,14 +77,12 @@ void Resource::SetUiTexture(Image& img, std::string_view imageName) {
 }
 
 void Resource::SetUiTexture(eAssetBundlePathType pathType, Image& img, std::string_view imageName) {
-    if (imageName.empty() || IsNamed(img.GetSprite(), imageName)) return;
-    img.SetSprite(nullptr);
-    const std::string path = ArtPath(fmt::format("UI/Bundles/Textures/{}.png", imageName));
-    PictureRequest::Start(img, pathType, path, [&img, path](const Sprite* sprite) {
-        if (!sprite) return Log::Error("AssetLoadError Assets/{}", path);
-        img.SetSprite(sprite);
-        img.SetEnabled(true);
-    });
+    ShowWhenLoaded(img, imageName, pathType, ArtPath(fmt::format("UI/Bundles/Textures/{}.png", imageName)));
+}
+
+void Resource::SetUiTextureAtlas(eAssetBundlePathType pathType, Image& img, std::string_view atlasPath,
+                                 std::string_view imageName) {
+    ShowWhenLoaded(img, imageName, pathType, ArtPath(fmt::format("{}.png[{}]", atlasPath, imageName)));
 }
 
 void Resource::SetTextureAtlas(SpriteRenderer& renderer, std::string_view atlasName, std::string_view imageName,

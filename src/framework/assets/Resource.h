@@ -89,6 +89,9 @@ public:
     /// Shows a loose UI texture; the image is hidden until it has arrived. An empty name does nothing.
     static void SetUiTexture(Image& img, std::string_view imageName);
     static void SetUiTexture(eAssetBundlePathType pathType, Image& img, std::string_view imageName);
+    /// The same for one picture of the texture `atlasPath`.
+    static void SetUiTextureAtlas(eAssetBundlePathType pathType, Image& img, std::string_view atlasPath,
+                                  std::string_view imageName);
 
     /// Shows the sprite `imageName` of the texture `path`/`atlasName`; the renderer is hidden until it has arrived.
     static void SetTextureAtlas(SpriteRenderer& renderer, std::string_view atlasName, std::string_view imageName,

@@ -1,5 +1,6 @@
 #include "framework/core/Core.h"
 
+#include "battle/field/UnitManager.h"
 #include "battle/flow/PlayManager.h"
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
@@ -52,6 +53,7 @@ Routine Core::LoadManager() {
 
 Routine Core::LoadSceneManagers(eSceneType sceneType) {
     if (IsBattleScene(sceneType)) {
+        CreateDataManager<UnitManager>();
         CreateMonoManager<PoolManager>();
     }
     co_await NextFrame();
@@ -59,6 +61,7 @@ Routine Core::LoadSceneManagers(eSceneType sceneType) {
 
 void Core::UnLoadSceneManagers(eSceneType prevScene) {
     if (!IsBattleScene(prevScene)) return;
+    DeleteManager<UnitManager>();
     DeleteManager<PoolManager>();
     DeleteManager<TutorialManager>();
 }

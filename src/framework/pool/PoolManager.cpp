@@ -1,6 +1,9 @@
 #include "framework/pool/PoolManager.h"
 
+#include "battle/effects/EffectObject.h"
+#include "battle/projectiles/Bullet.h"
 #include "engine/base/Signal.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Timers.h"
 #include "framework/assets/Resource.h"
 #include "framework/utility/Utility.h"
@@ -63,6 +66,17 @@ void PoolManager::OnAddPool(IPoolObject* pool) {
     }
     node.SetParent(PoolTf, Keep::World);
     _poolDic[node.Name()].push_back(node);
+}
+
+void PoolManager::CreateLevelupUI(Node& parentTf) {
+    const auto play = [&parentTf](EffectObject* effect) {
+        if (!effect) return;
+        // The effect is measured in world units, a screen in pixels.
+        Utility::SetParent(effect->GetNode(), &parentTf, Vec2(PixelsPerUnit));
+        effect->OnPlay();
+    };
+    AsyncCreateObject<EffectObject>(parentTf, "Effect/Prefabs", "PowerupActivateYellow", eAssetBundlePathType::InGame,
+                                    play);
 }
 
 size_t PoolManager::IdleCount(std::string_view name) const {

@@ -1,5 +1,6 @@
 #include "framework/scenes/BattleSceneLoaders.h"
 
+#include "battle/field/UnitManager.h"
 #include "battle/flow/PlayManager.h"
 #include "framework/assets/Resource.h"
 #include "framework/pool/PoolManager.h"
@@ -38,6 +39,7 @@ Routine BattleSceneLoader::PreLoad(eSceneType prevSceneType) {
 Routine BattleSceneLoader::EndLoad(eSceneType) {
     while (_loadCount > 0) co_await NextFrame();
     co_await PlayManager::Instance().OnLoad(SceneType(), true);
+    co_await UnitManager::Instance().OnLoad(SceneType());
 
     PlayManager::Instance().OnEndLoad();
     co_await NextFrame();
@@ -79,6 +81,7 @@ StageSceneLoader::StageSceneLoader(std::string_view sceneParams)
 
 Routine StageSceneLoader::Load(eSceneType) {
     PoolManager::Instance().OnLoad();
+    co_await UnitManager::Instance().OnPreLoad(eSceneType::Stage);
 
     const UserDataManager& user = UserDataManager::Instance();
     const StageTableData& stage = *user.StageInfo()->Table;
@@ -87,10 +90,10 @@ Routine StageSceneLoader::Load(eSceneType) {
     LoadWeapons(stage.Weapons(), 2);
     LoadBarracksAndEnemies(stage);
     LoadMapAndScreens(stage);
-    co_return;
 }
 
 Routine StageSceneLoader::DeleteScene() {
+    co_await UnitManager::Instance().DeleteScene();
     co_await PoolManager::Instance().PoolDelete();
     co_await NextFrame();
 }
@@ -123,11 +126,14 @@ void StageSceneLoader::LoadDeathSpawns(int spawnGroup) {
 }
 
 void StageSceneLoader::LoadEnemy(const EnemyTableData& enemy, int count, int skillPreCount) {
-    LoadTemplate(EnemyFolder, enemy.Path, [row = &enemy, count]([[maybe_unused]] const Template& source) {});
+    LoadTemplate(EnemyFolder, enemy.Path, [row = &enemy, count]([[maybe_unused]] const Template& source) {
+        for (int i = 0; i < count; ++i) UnitManager::Instance().OnPreCreateEnemy(source, row);
+    });
     LoadSkill(enemy.Skill_01, skillPreCount);
 }
 
 Routine BossSceneLoader::Load(eSceneType) {
+    co_await UnitManager::Instance().OnPreLoad(eSceneType::Boss);
     PoolManager::Instance().OnLoad();
 
     BossStageInfoData& progress = *UserDataManager::Instance().BossStageInfo();
@@ -138,10 +144,10 @@ Routine BossSceneLoader::Load(eSceneType) {
         LoadSkill(boss->Skill_02, 1);
     }
     LoadMapAndScreens(*progress.Table);
-    co_return;
 }
 
 Routine BossSceneLoader::DeleteScene() {
+    co_await UnitManager::Instance().DeleteScene();
     co_await NextFrame();
 }
 

@@ -1,5 +1,22 @@
 #include "framework/utility/RaycastUtility.h"
 
+#include "battle/field/UnitManager.h"
+#include "engine/scene/Node.h"
+#include "units/base/BaseUnit.h"
+
+namespace {
+
+std::vector<BaseUnit*> EnemiesWhere(int layer, auto isHit) {
+    std::vector<BaseUnit*> hit;
+    for (BaseUnit* enemy : UnitManager::Instance().ActiveEnemyUnits()) {
+        if (enemy->IsDie() || enemy->GetNode().Layer() != layer) continue;
+        if (isHit(enemy->Pos(), enemy->GetSizeX())) hit.push_back(enemy);
+    }
+    return hit;
+}
+
+}  // namespace
+
 CastHit RaycastUtility::Raycast(const Node& target, Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
     return Physics::Get().Raycast(origin, direction, distance, layerMask, &target);
 }
@@ -11,6 +28,16 @@ std::vector<CastHit> RaycastUtility::RaycastAll(Vec2 origin, Vec2 direction, flo
 std::vector<CastHit> RaycastUtility::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                                    LayerMask layerMask) {
     return Physics::Get().CircleCastAll(origin, radius, direction, distance, layerMask);
+}
+
+std::vector<BaseUnit*> RaycastUtility::CustomCircleCastAll(Vec2 origin, Vec2, float, int layer, float radius) {
+    return EnemiesWhere(layer,
+                        [=](Vec2 center, float size) { return IsCircleIntersect(origin, radius, center, size); });
+}
+
+std::vector<BaseUnit*> RaycastUtility::CustomRaycastAll(Vec2 origin, Vec2 direction, float distance, int layer) {
+    return EnemiesWhere(
+        layer, [=](Vec2 center, float size) { return IsPointNearLine(origin, direction, distance, center, size); });
 }
 
 float RaycastUtility::DistancePointToLine(Vec2 point, Vec2 lineStart, Vec2 lineEnd) {

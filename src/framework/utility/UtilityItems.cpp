@@ -1,3 +1,5 @@
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "framework/assets/Resource.h"
 #include "framework/utility/ConvertMoney.h"
 #include "framework/utility/Utility.h"
@@ -5,6 +7,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/SurvivorTables.h"
+#include "ui/lists/ItemSlots.h"
 
 namespace {
 
@@ -66,4 +69,21 @@ void Utility::TryGetProductItem(const ProductItemTableData& itemTable, int& rewa
     atlasType = eAtlasType::Costume;
     const auto wearsIt = [costume](const SurvivorTableData& row) { return row.GroupID == costume->GroupID; };
     if (const auto* survivor = tables.GetSearchTable<SurvivorTableData>(wearsIt)) survivorIconName = survivor->Icon;
+}
+
+void Utility::SetItemByProductTableData(UISlot_01& slot, const ProductItemTableData& itemTable) {
+    int count = 0;
+    std::string icon, survivorIcon;
+    eAtlasType atlas = eAtlasType::Common;
+    TryGetProductItem(itemTable, count, icon, atlas, survivorIcon);
+
+    if (slot.Value) slot.Value->SetText(count > 0 ? ConvertMoney::Format(count) : "");
+    if (atlas == eAtlasType::None) {
+        Resource::SetUiTexture(*slot.Icon, icon);
+    } else {
+        Resource::SetImage(*slot.Icon, atlas, icon);
+    }
+    if (!slot.Bg) return;
+    slot.Bg->GetNode().SetActive(!survivorIcon.empty());
+    if (!survivorIcon.empty()) Resource::SetImage(*slot.Bg, eAtlasType::Common, survivorIcon);
 }

@@ -1,0 +1,135 @@
+#include "engine/host/Host.h"
+#include "framework/core/Core.h"
+#include "framework/core/InitGame.h"
+#include "framework/events/JobManager.h"
+#include "framework/scenes/SceneLoadManager.h"
+#include "framework/storage/PlayerPrefsExt.h"
+#include "framework/utility/Utility.h"
+#include "player/UserDataManager.h"
+#include "player/clock/ServerTime.h"
+#include "support/GameFixture.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageTables.h"
+
+namespace {
+
+std::string calls;
+
+struct Ticker final : DataManager<Ticker>, IManagerUpdate {
+    void Init() override {
+        DataManager::Init();
+        calls += IsLoad() ? "init " : "init before registration ";
+    }
+    void UpdateManager() override { calls += "tick "; }
+    void Delete() override {
+        calls += TableManager::Instance().GetAllTableData<StageTableData>().empty() ? "no tables " : "delete ";
+    }
+};
+
+struct Late final : MonoManager<Late>, IManagerLateUpdate {
+    void ManagerLateUpdate() override {
+        Core::Instance().DeleteManager<Late>();
+        Core::Instance().CreateMonoManager<Late>();
+        calls += IsDestroyed() ? "late " : "still alive ";
+    }
+    void Delete() override {}
+};
+
+class CoreTest : public GameFixture {
+protected:
+    CoreTest() {
+        StartManagers();
+        calls.clear();
+    }
+
+    static bool IsRecordStored() {
+        return PreferenceStore::Get().HasKey(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData));
+    }
+};
+
+TEST_F(CoreTest, CallsAManagerOnlyWhileItIsRegisteredAndSwitchedOn) {
+    Core& core = Core::Instance();
+    core.DeleteManager<Ticker>();
+    core.CreateDataManager<Ticker>();
+    core.CreateDataManager<Ticker>();
+    RunFrames();
+    EXPECT_EQ(std::exchange(calls, {}), "init ");
+
+    Ticker& ticker = Ticker::Instance();
+    ticker.SetIsUpdate(true);
+    RunFrames();
+    JobManager::Instance().PushAfter(ticker, 0, false, [] { calls += "job "; });
+    core.DeleteManager<Ticker>();
+    RunFrames(3);
+    EXPECT_EQ(calls, "tick delete ");
+    EXPECT_FALSE(Ticker::IsLoad() || Core::IsManager(typeid(Ticker)));
+    EXPECT_EQ(&Ticker::Instance(), &ticker);
+}
+
+TEST_F(CoreTest, AManagerMayReplaceItselfInItsOwnUpdate) {
+    Late* first = Core::Instance().CreateMonoManager<Late>();
+    EXPECT_EQ(Core::Instance().CreateMonoManager<Late>(), nullptr);
+    const Handle<Node> node = first->GetNode();
+    first->SetIsUpdate(true);
+    Core::Instance().CreateDataManager<Ticker>();
+    Ticker::Instance().SetIsUpdate(true);
+
+    RunFrames(2);
+    EXPECT_EQ(calls, "init tick late tick ");
+    EXPECT_FALSE(node);
+    EXPECT_EQ(Late::Instance().GetNode().Parent(), &Core::Instance().GetNode());
+}
+
+TEST_F(CoreTest, StartsOnceAndLeavesNothingForTheNextGame) {
+    Core::Instance().CreateDataManager<Ticker>();
+    Core::Instance().ConnectNetwork(false, false);
+    RunUntil(ServerTime::IsConnectTime);
+    const TableManager* tables = &TableManager::Instance();
+    Scene::Get().Create("Second").Add<InitGame>();
+    EXPECT_EQ(&TableManager::Instance(), tables);
+
+    EndGame();
+    EXPECT_EQ(calls, "init delete ");
+    EXPECT_FALSE(Core::IsLoad() || Ticker::IsLoad() || TableManager::IsLoad() || ServerTime::IsConnectTime());
+}
+
+TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord) {
+    const auto pauseAndResume = [] {
+        Host::Get().SetPaused(true);
+        Host::Get().SetPaused(false);
+    };
+    StartManagers();
+    EXPECT_FALSE(IsRecordStored()) << "quitting before the record is loaded must not write one";
+
+    UserDataManager::Instance().LoadUserData();
+    pauseAndResume();
+    SceneLoadManager::Instance().CurSceneType = eSceneType::Stage;
+    SceneLoadManager::Instance().IsChangeScene = true;
+    pauseAndResume();
+    EXPECT_FALSE(IsRecordStored());
+
+    StartManagers();
+    ASSERT_TRUE(IsRecordStored());
+
+    UserDataManager::Instance().LoadUserData();
+    PreferenceStore::Get().DeleteKey(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData));
+    SceneLoadManager::Instance().CurSceneType = eSceneType::Stage;
+    Host::Get().SetPaused(true);
+    engine->Idle(0.2);
+    EXPECT_THAT(ReadFile(PreferenceStore::Get().File()).value_or(""),
+                testing::HasSubstr(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)));
+}
+
+TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {
+    for (const bool isOffline : {true, false}) {
+        int ends = 0;
+        Http::Get().SetOffline(isOffline);
+        Core::Instance().ConnectNetwork(false, true, [&] { ++ends; });
+        RunFor(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(Utility::IsConnectNetwork(false), !isOffline);
+        if (isOffline) log.TakeErrors();
+    }
+}
+
+}  // namespace
