@@ -1,20 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/base/Math.h"
 #include "player/record/RecordsFwd.h"
 #include "player/record/RewardData.h"
 
-enum class eCostType;
-
 /// What the battle's cycle shows to the player.
 namespace BattleScreens {
-
-void ShowMessage(std::string_view key);
-/// The toast that says that the player is short of a currency.
-void ShowShortOf(eCostType currency);
 
 void OpenWelcome();
 /// On the boss tab, or else on the battle tab.
@@ -22,7 +15,6 @@ void OpenLobby(bool isBossPage);
 void OpenBattle();
 void OpenFail();
 void OpenVictory(RewardList rewards);
-void OpenMiddleReward(RewardList rewards);
 /// The choice of an enhancement for the box's weapon.
 void OpenEnhance(std::shared_ptr<CarBoxInfo> box);
 /// The buttons that follow a box in the lobby.

@@ -4,6 +4,7 @@
 #include "framework/events/ObserverManager.h"
 #include "framework/sound/GameSoundManager.h"
 #include "player/UserDataManager.h"
+#include "player/links/ScreenLink.h"
 #include "player/record/UserDatas.h"
 
 namespace {
@@ -61,7 +62,7 @@ void PlayManager::OnAddOwnGold(int gold) {
 bool PlayManager::CanPay(int price) const {
     if (!IsLobby()) return false;
     if (GetOwnGold() >= price) return true;
-    BattleScreens::ShowShortOf(eCostType::GOLD);
+    ScreenLink::ShowCostToast(eCostType::GOLD);
     return false;
 }
 
@@ -72,7 +73,7 @@ bool PlayManager::TryPay(int price) {
 }
 
 void PlayManager::ShowAtMaximum() {
-    BattleScreens::ShowMessage("MESSAGE_06");
+    ScreenLink::ShowToast("MESSAGE_06");
 }
 
 void PlayManager::PlayUpgradeSound() {

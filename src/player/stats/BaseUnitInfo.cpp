@@ -1,6 +1,11 @@
 #include "player/stats/BaseUnitInfo.h"
 
 #include "engine/base/Log.h"
+#include "units/base/BaseUnit.h"
+
+Vec2 BaseUnitInfo::TargetPos() const {
+    return Target ? Target->Pos() : Vec2(StartPos);
+}
 
 void BaseUnitInfo::SetDebuff(const DebuffTableData*) {
     RefuseDebuff("SetDebuff");

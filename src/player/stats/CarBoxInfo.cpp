@@ -3,11 +3,15 @@
 #include <numeric>
 
 #include "battle/flow/PlayManager.h"
+#include "battle/weapons/BaseWeapon.h"
+#include "engine/physics/Collider.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/storage/StoredFields.h"
 #include "framework/utility/Utility.h"
 #include "player/UserDataManager.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "player/stats/StatMath.h"
+#include "units/car/BoxObject.h"
 
 namespace {
 
@@ -105,7 +109,20 @@ void CarBoxInfo::OnStartGame() {
         if (survivor) survivor->RefreshClipStats(SelectWeapon);
         SelectWeapon->OnStartGame(survivor ? survivor->ClipStats : nullptr);
     }
+    // It was there to drag the box by in the lobby.
+    if (BoxObj) BoxObj->Collider->SetEnabled(false);
     CurHp = MaxHp();
+}
+
+void CarBoxInfo::Release(bool isReleaseUnit) {
+    PoolManager& pools = PoolManager::Instance();
+    if (SelectWeapon) pools.OnAddPool(std::exchange(SelectWeapon->WeaponObj, nullptr));
+    if (isReleaseUnit) {
+        BatchSurvivorTID = 0;
+        BatchUnit = nullptr;
+    }
+    pools.OnAddPool(std::exchange(SheetObj, nullptr));
+    pools.OnAddPool(std::exchange(BoxObj, nullptr));
 }
 
 void CarBoxInfo::ForgetSceneObjects() {

@@ -1,5 +1,6 @@
 #include "player/stats/PlayerCarInfo.h"
 
+#include "battle/weapons/BaseWeapon.h"
 #include "framework/options/LocalGameData.h"
 #include "player/stats/StatMath.h"
 #include "player/stats/UserGunData.h"
@@ -58,4 +59,10 @@ void PlayerCarInfo::StartInGame(std::shared_ptr<PlayerUnitInfo> leader) {
     _maxEnterCount = BasePressureLimit + WholeUnits(LeaderValue(eWeaponEnhanceType::METTER));
     OnSaveBox();
     BaseUnitInfo::Reset();
+}
+
+void PlayerCarInfo::EndGame() {
+    for (const auto& box : BoxInfos) {
+        if (box->SelectWeapon && box->SelectWeapon->WeaponObj) box->SelectWeapon->WeaponObj->EndGame();
+    }
 }

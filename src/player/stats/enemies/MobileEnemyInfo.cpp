@@ -1,6 +1,13 @@
 #include "player/stats/enemies/MobileEnemyInfo.h"
 
 #include "player/stats/StatMath.h"
+#include "units/base/BaseUnit.h"
+
+namespace {
+
+constexpr Vec2 FarLeft{-100, 0};
+
+}  // namespace
 
 float MobileEnemyInfo::MoveSpeed() const {
     float speed = BaseMoveSpeed();
@@ -8,6 +15,10 @@ float MobileEnemyInfo::MoveSpeed() const {
     if (slows == DebuffDatas.end()) return speed;
     for (const DebuffData& slow : slows->second) speed -= slow.Value;
     return std::max(speed, 0.0f);
+}
+
+Vec2 MobileEnemyInfo::TargetPos() const {
+    return Target && !Target->IsDie() ? Target->Pos() : FarLeft;
 }
 
 void MobileEnemyInfo::SetDebuff(const DebuffTableData* table) {

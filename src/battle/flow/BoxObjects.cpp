@@ -1,0 +1,38 @@
+#include "battle/flow/BoxObjects.h"
+
+#include "battle/weapons/BaseWeapon.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/utility/Utility.h"
+#include "player/stats/CarBoxInfo.h"
+#include "player/stats/PlayerUnitInfo.h"
+#include "units/car/BoxObject.h"
+
+namespace BoxObjects {
+
+void CreateBox(CarBoxInfo& box) {
+    box.BoxObj = PoolManager::Instance().CreateObject<BoxObject>("Car/Prefabs", "Box", eAssetBundlePathType::Common);
+}
+
+void MountWeapon(CarBoxInfo& box) {
+    PoolManager& pools = PoolManager::Instance();
+    WeaponData& weapon = *box.SelectWeapon;
+    pools.OnAddPool(weapon.WeaponObj);
+    weapon.WeaponObj =
+        pools.CreateObject<Weapon::BaseWeapon>("Guns/Prefabs", weapon.ModelPath(), eAssetBundlePathType::InGame);
+    if (!weapon.WeaponObj) return;
+
+    Utility::SetParent(weapon.WeaponObj->GetNode(), box.BoxObj->WeaponTf);
+    weapon.WeaponObj->Init(box.SelectWeapon);
+}
+
+void SeatSurvivor(CarBoxInfo& box, const std::shared_ptr<PlayerUnitInfo>& survivor) {
+    survivor->RefreshClipStats(box.SelectWeapon);
+    box.SelectWeapon->SetClipStat(survivor->ClipStats);
+
+    PoolManager& pools = PoolManager::Instance();
+    box.SheetObj = pools.CreateObject<PoolObject_01>("Car/Prefabs", "Car01_Handrail", eAssetBundlePathType::Common);
+    if (!box.SheetObj) return;
+    Utility::SetParent(box.SheetObj->GetNode(), box.BoxObj->SurvivorTf);
+}
+
+}  // namespace BoxObjects
