@@ -55,8 +55,7 @@ Routine PlayManager::OnLoad(eSceneType curScene, bool isLoadData) {
     ForgetLastScene();
     PlayerInfo = std::make_shared<PlayerCarInfo>();
     if (isLoadData) {
-        // The list lives inside the record, so the car keeps that whole record alive.
-        PlayerInfo->SaveBoxInfos = std::shared_ptr<CarBoxList>(player.UserData, &player.CarBoxes());
+        PlayerInfo->SaveBoxInfos = player.CarBoxes();
         for (const auto& box : *PlayerInfo->SaveBoxInfos) box->Load();
     }
 
