@@ -152,6 +152,8 @@ public:
     void SetEvents();
     /// Opens the next popup that is due, or else starts the lobby's tutorials. Does nothing outside an idle lobby.
     void OpenPopups();
+    /// The popup alone, whatever is on screen. Says whether one was due.
+    bool OpenNextPopup();
 
     // Box weapons and guns.
 
@@ -315,7 +317,6 @@ private:
     /// What the row yields. Clips are granted as they are drawn; the rest is only listed.
     RewardList GetRewardAttend(const AttendTableData& row);
 
-    bool OpenNextPopup();
     bool OfferQuickPackage();
 
     void Enchant(UserWeaponData& weapon);
