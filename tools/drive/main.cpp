@@ -4,28 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/Script.h"
+#include "engine/base/TempFolder.h"
 #include "engine/host/Window.h"
 
-namespace {
-
-/// Holds the data of a run that was given no folder.
-struct ScratchFolder {
-    std::string path = std::filesystem::temp_directory_path() / "scrapline-drive-XXXXXX";
-
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) Log::Fatal("cannot make a temporary folder");
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    const ScratchFolder scratch;
-    EngineOptions options{.dataFolder = scratch.path};
+    const TempFolder scratch;
+    EngineOptions options{.dataFolder = scratch.Root()};
     std::string file, size = "540x960";
     Path pictureFolder;
     bool verbose = false;

@@ -8,6 +8,8 @@
 /// time the nearest animator at or above it passes that event.
 class PlaySound final : public Component {
 public:
+    const std::string& Sound() const { return _sound; }
+
     void Fields(FieldList& fields) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "engine/base/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,0 +1,22 @@
+#pragma once
+
+// Each check logs what it finds as errors that name a file and a line. They need a game whose tables have loaded.
+
+/// Every id, template, sprite, sound and text key that a row names exists.
+void CheckReferences();
+/// What the rules take for granted about the rows is true.
+void CheckAssumptions();
+/// Every text exists in every language, with the placeholders of the English one and characters that a font draws.
+void CheckTexts();
+/// Every template builds, and the texts and sounds that it names exist.
+void CheckTemplates();
+/// Every screen has a template, and every tutorial step points at a node of one.
+void CheckScreens();
+
+inline void CheckContent() {
+    CheckReferences();
+    CheckAssumptions();
+    CheckTexts();
+    CheckTemplates();
+    CheckScreens();
+}
