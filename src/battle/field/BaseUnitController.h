@@ -47,7 +47,8 @@ public:
     std::map<int, std::vector<Handle<EnemyUnit>>> PoolEnemyUnits;  // a stack for each enemy row
 
 protected:
-    /// Takes a unit off the field and ends every `TargetHandle` to it. A zombie goes back to its pool.
+    /// Takes a unit off the field and ends every `TargetHandle` to it. A zombie goes back to its pool; only a boss
+    /// stays in view.
     void Retire(BaseUnit& unit);
 
 private:

@@ -29,8 +29,9 @@ public:
 
 private:
     BarrackUnit* CurBarrack() const;
-    void WakeBarrack(PlayerCar& player);
+    void WakeBarrack() const;
 
+    Handle<PlayerCar> _player;  // from the start of the battle
     bool _isLoadingBarrack = false;
 };
 

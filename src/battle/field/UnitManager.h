@@ -123,5 +123,6 @@ private:
     /// A null `skill` leaves the enemy its row's.
     void Spawn(const EnemyTableData* table, const SkillTableData* skill, int line, Vec2 newSpawnPos);
     Vec3 EntryPoint(const EnemyTableData& table, Vec3 spawnPoint, int layer) const;
+    void CreateLeader() const;
     void CreateCarHpBars() const;
 };

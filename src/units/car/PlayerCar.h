@@ -25,6 +25,9 @@ public:
     void ChangeUnit(std::shared_ptr<PlayerUnitInfo> unitInfo);
     /// The leader; null before `SetUnit` and after `Release`.
     SurvivorLeader* Unit() const { return _Unit; }
+    /// Where the leader is, or without one where the leader would stand.
+    Vec2 LeaderPos() const;
+    void KnockOffLeader() const;
 
     void Refresh(eStateType startType) override;
     void OnStartGame();
@@ -62,6 +65,9 @@ private:
     bool Carries(const std::shared_ptr<CarBoxInfo>& box) const;
     HitColor* FlashOf(const CarBoxInfo& box);
     void UpdateBoxes();
+    void RefreshLeader() const;
+    void StartLeader();
+    void UpdateLeader() const;
     void KnockOff(const CarBoxInfo& box, bool isBoxBroken) const;
 
     void HitTop(const Blow& blow);
