@@ -37,8 +37,8 @@ LineCounts CountLiving(const UnitManager& field, int type) {
 std::optional<int> LineCap(int type) {
     const LocalGameData& constants = LocalGameData::Value();
     switch (type) {
-        case EnemyKind::Ranged: return constants.MaxLongAttackCount;
-        case EnemyKind::FarRanged: return constants.MaxLongAttackCount_2;
+        case EnemyKind::Shooter: return constants.MaxLongAttackCount;
+        case EnemyKind::Thrower: return constants.MaxLongAttackCount_2;
         case EnemyKind::FlyingShooter:
         case EnemyKind::FlyingBeam: return constants.MaxFlightCount;
         default: return std::nullopt;
