@@ -112,6 +112,8 @@ Routine UnitManager::CreatePlayerCar() {
     Player->Init(*model->Instantiate(&node).Get<CarObject>());
 }
 
+void UnitManager::CreateLeader() const {}
+
 void UnitManager::OnStartGame() {
     Player->OnStartGame();
     Player->Info->WayPoint = Ctr->OnStartGame(*Player);
@@ -124,7 +126,8 @@ void UnitManager::CreateCarHpBars() const {
     const std::shared_ptr<PlayerCarInfo>& car = Player->Info;
     screens.CreateHUD<UIHUD_PlayerCarHp>(*car->CarObj->TopTf, [&](UIHUD_PlayerCarHp& bar) { bar.Info = car; });
     for (const auto& box : car->BoxInfos) {
-        screens.CreateHUD<UIHUD_PlayerBoxHP>(box->BoxObj->GetNode(), [&](UIHUD_PlayerBoxHP& bar) { bar.BoxInfo = box; });
+        screens.CreateHUD<UIHUD_PlayerBoxHP>(box->BoxObj->GetNode(),
+                                             [&](UIHUD_PlayerBoxHP& bar) { bar.BoxInfo = box; });
     }
 }
 

@@ -28,6 +28,14 @@ void OpenEnhance(std::shared_ptr<CarBoxInfo>) {
     UIManager::Instance().ActiveUI(eUIType::Enhance);
 }
 
+void OpenRoulette(RouletteObject&) {
+    UIManager::Instance().ActiveUI(eUIType::Roulette);
+}
+
+bool IsOverTrash(Vec2) {
+    return false;
+}
+
 void CreateBoxWidget(const std::shared_ptr<CarBoxInfo>&) {}
 
 // A scene that is being torn down has no counter any more. What flies then lands where it started.

@@ -6,6 +6,8 @@
 #include "player/record/RecordsFwd.h"
 #include "player/record/RewardData.h"
 
+class RouletteObject;
+
 /// What the battle's cycle shows to the player.
 namespace BattleScreens {
 
@@ -17,6 +19,9 @@ void OpenFail();
 void OpenVictory(RewardList rewards);
 /// The choice of an enhancement for the box's weapon.
 void OpenEnhance(std::shared_ptr<CarBoxInfo> box);
+void OpenRoulette(RouletteObject& roulette);
+/// The lobby's trash lies under that point of the screen.
+bool IsOverTrash(Vec2 screenPoint);
 /// The buttons that follow a box in the lobby.
 void CreateBoxWidget(const std::shared_ptr<CarBoxInfo>& box);
 
