@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/base/Math.h"
 #include "framework/pool/PoolObject.h"
@@ -63,9 +64,6 @@ protected:
     float _maxGunRotationZ = 90;
     bool _isReverse = false;
     std::shared_ptr<::WeaponData> _WeaponData;
-
-private:
-    Handle<Animator> _heardAnim;  // the one whose events it listens to
 };
 
 }  // namespace Weapon
