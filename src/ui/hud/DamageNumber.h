@@ -10,8 +10,7 @@ class Label;
 /// A number that floats up from a hit. Its node stays where it was shown; the template's animator moves the label.
 class DamageNumber final : public Component {
 public:
-    /// `serial` counts the numbers, so that those of one spot fan out.
-    void Show(Vec2 position, std::string_view text, int serial);
+    void Show(Vec2 position, std::string_view text);
     bool IsAlive(double time) const { return time < _endTime; }
     const std::string& Text() const;
 

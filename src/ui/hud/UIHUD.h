@@ -59,5 +59,4 @@ private:
     std::map<std::type_index, std::vector<Handle<UIBaseHUD>>> PoolList;
     std::vector<Handle<DamageNumber>> _activeFont;
     std::vector<Handle<DamageNumber>> _idleFont;
-    int _spawnCount = 0;
 };

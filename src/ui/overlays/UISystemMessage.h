@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/UIMono.h"
@@ -25,7 +26,7 @@ public:
 
 private:
     void End();
-    void RealEnd() { Done(*this); }
+    void RealEnd() { std::exchange(Done, nullptr)(*this); }
 
     Handle<Animator> _animator;
     std::function<void(UIMessageSlot&)> Done;

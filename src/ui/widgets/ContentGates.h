@@ -5,6 +5,8 @@
 
 struct UnlockTableData;
 
+/// False on the title screen, and in tools that show a template without a game.
+bool HasPlayerRecord();
 /// The first unlock row that guards a content; null when none does.
 const UnlockTableData* FindUnlockRow(eContentType content);
 

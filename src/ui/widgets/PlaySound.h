@@ -20,5 +20,6 @@ private:
 
     std::string _sound;
     std::string _event;
+    float _delay = 0;  // seconds after being enabled
     float _volume = 1;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 #include "engine/widgets/Button.h"
 
 class Image;
@@ -78,4 +79,6 @@ private:
 
     double ClickTime = 0;    // the real time before which clicks are ignored
     int LongClickCount = 0;  // repeats of this press
+    Vec2 _restScale{1};
+    Tween _bounce;
 };
