@@ -6,6 +6,8 @@
 #include "player/stats/CarBoxInfo.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "units/car/BoxObject.h"
+#include "units/survivors/BoxBatchUnit.h"
+#include "units/survivors/UnitModel.h"
 
 namespace BoxObjects {
 
@@ -31,8 +33,17 @@ void SeatSurvivor(CarBoxInfo& box, const std::shared_ptr<PlayerUnitInfo>& surviv
 
     PoolManager& pools = PoolManager::Instance();
     box.SheetObj = pools.CreateObject<PoolObject_01>("Car/Prefabs", "Car01_Handrail", eAssetBundlePathType::Common);
-    if (!box.SheetObj) return;
+    auto* model = pools.CreateObjectMono<UnitModel>("Units/Players/Prefabs", "Model", eAssetBundlePathType::Common);
+    if (!box.SheetObj || !model) return;
+    Node& figure = model->GetNode();
+    Utility::SetParent(figure, box.BoxObj->SurvivorTf);
     Utility::SetParent(box.SheetObj->GetNode(), box.BoxObj->SurvivorTf);
+
+    // A model from the pool may have sat in a box before.
+    box.BatchUnit = figure.Get<BoxBatchUnit>();
+    if (!box.BatchUnit) box.BatchUnit = figure.Add<BoxBatchUnit>();
+    box.BatchUnit->Init(survivor, box.SheetObj, box.SelectWeapon, *model);
+    box.BatchUnit->Refresh(eStateType::IDLE);
 }
 
 }  // namespace BoxObjects

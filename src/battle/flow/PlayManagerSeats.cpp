@@ -11,6 +11,7 @@
 #include "player/record/UserDatas.h"
 #include "player/stats/PlayerCarInfo.h"
 #include "units/car/PlayerCar.h"
+#include "units/survivors/BoxBatchUnit.h"
 
 namespace {
 
@@ -63,4 +64,7 @@ std::shared_ptr<CarBoxInfo> PlayManager::GetBossDataBoxInfo(int survivorTID) con
 void PlayManager::RefreshUnis() {
     PlayerInfo->LeaderUnitInfo = UserDataManager::Instance().GetLeaderUnitInfo();
     UnitManager::Instance().Player->ChangeUnit(PlayerInfo->LeaderUnitInfo);
+    for (const auto& box : PlayerInfo->BoxInfos) {
+        if (box->BatchUnit) box->BatchUnit->ChangeModels();
+    }
 }

@@ -12,6 +12,7 @@
 #include "player/stats/PlayerUnitInfo.h"
 #include "player/stats/StatMath.h"
 #include "units/car/BoxObject.h"
+#include "units/survivors/BoxBatchUnit.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ float CarBoxInfo::MaxHp() const {
 
 void CarBoxInfo::AddHp(float value) {
     CurHp = std::min(CurHp + value, MaxHp());
+    if (BatchUnit) BatchUnit->SetIsSick(IsSick());
 }
 
 bool CarBoxInfo::IsSick() const {
@@ -119,6 +121,7 @@ void CarBoxInfo::Release(bool isReleaseUnit) {
     if (SelectWeapon) pools.OnAddPool(std::exchange(SelectWeapon->WeaponObj, nullptr));
     if (isReleaseUnit) {
         BatchSurvivorTID = 0;
+        if (BatchUnit) BatchUnit->Release();
         BatchUnit = nullptr;
     }
     pools.OnAddPool(std::exchange(SheetObj, nullptr));

@@ -4,6 +4,7 @@
 #include "framework/options/LocalGameData.h"
 #include "player/stats/StatMath.h"
 #include "player/stats/UserGunData.h"
+#include "units/survivors/SurvivorLeader.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void PlayerCarInfo::Reset() {
 
 void PlayerCarInfo::AddHp(float value) {
     BaseUnitInfo::AddHp(value);
+    if (Unit) Unit->SetIsSick(IsSick());
 }
 
 std::shared_ptr<CarBoxInfo> PlayerCarInfo::AddBox(const BoxTableData* table) {
