@@ -17,6 +17,7 @@
 #include "units/car/BoxObject.h"
 #include "units/car/CarObject.h"
 #include "units/car/PlayerCar.h"
+#include "units/survivors/UnitModel.h"
 
 namespace {
 
@@ -112,7 +113,10 @@ Routine UnitManager::CreatePlayerCar() {
     Player->Init(*model->Instantiate(&node).Get<CarObject>());
 }
 
-void UnitManager::CreateLeader() const {}
+void UnitManager::CreateLeader() const {
+    auto* model = Resource::InstantiateAndLoadByArt<UnitModel>(eAssetBundlePathType::Common, "Units/Players/Prefabs/Model");
+    if (model) Player->SetUnit(*model);
+}
 
 void UnitManager::OnStartGame() {
     Player->OnStartGame();
