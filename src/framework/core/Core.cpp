@@ -3,6 +3,7 @@
 #include "battle/field/UnitManager.h"
 #include "battle/flow/PlayManager.h"
 #include "engine/host/Host.h"
+#include "engine/host/Input.h"
 #include "engine/time/Time.h"
 #include "framework/core/InitGame.h"
 #include "framework/events/JobManager.h"
@@ -15,6 +16,7 @@
 #include "player/clock/ServerTime.h"
 #include "player/tutorial/TutorialManager.h"
 #include "tables/TableManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ Routine Core::LoadManager() {
     CreateDataManager<TableManager>();
     CreateDataManager<JobManager>();
     CreateDataManager<ObserverManager>();
+    CreateMonoManager<UIManager>();
     CreateMonoManager<SceneLoadManager>();
     CreateMonoManager<GameSoundManager>();
     co_await TableManager::Instance().LoadTable();
@@ -64,11 +67,13 @@ void Core::UnLoadSceneManagers(eSceneType prevScene) {
     DeleteManager<UnitManager>();
     DeleteManager<PoolManager>();
     DeleteManager<TutorialManager>();
+    UIManager::Instance().ChangeUICamera(nullptr);
 }
 
 // Both walks go by index: a manager may create and delete others.
 void Core::OnFrame() {
     _replaced.clear();
+    if (Input::BackPressed() && UIManager::IsLoad()) UIManager::Instance().OnABB();
     for (size_t i = 0; i < _updateList.size(); ++i) {
         if (_updateList[i].manager->IsUpdate()) _updateList[i].callee->UpdateManager();
     }
@@ -108,10 +113,20 @@ void Core::ConnectNetwork(bool isOpenUI, bool isVersion, std::function<void()> d
 
 Routine Core::RunNetworkStart([[maybe_unused]] bool isOpenUI, [[maybe_unused]] bool isVersion,
                               std::function<void()> done) {
+    UIManager& ui = UIManager::Instance();
+    if (isOpenUI) ui.ActiveUI(eUIType::LoadingData);
+
     co_await ServerTime::Connect();
     if (!ServerTime::IsConnectTime()) {
+        if (isOpenUI) ui.ShowSystemMessageByKey("CanNotNetwork_03");
+        ui.Deactive(eUIType::LoadingData);
         if (done) done();
         co_return;
+    }
+
+    if (isOpenUI) {
+        ui.ShowSystemMessageByKey(ServerTime::IsConnectTime() ? "CanNotNetwork_02" : "CanNotNetwork_03");
+        ui.Deactive(eUIType::LoadingData);
     }
 
     if (done) done();

@@ -3,7 +3,6 @@
 #include "battle/effects/EffectObject.h"
 #include "battle/projectiles/Bullet.h"
 #include "engine/base/Signal.h"
-#include "engine/render/Sprite.h"
 #include "engine/time/Timers.h"
 #include "framework/assets/Resource.h"
 #include "framework/utility/Utility.h"
@@ -71,8 +70,7 @@ void PoolManager::OnAddPool(IPoolObject* pool) {
 void PoolManager::CreateLevelupUI(Node& parentTf) {
     const auto play = [&parentTf](EffectObject* effect) {
         if (!effect) return;
-        // The effect is measured in world units, a screen in pixels.
-        Utility::SetParent(effect->GetNode(), &parentTf, Vec2(PixelsPerUnit));
+        Utility::SetParent(effect->GetNode(), &parentTf);
         effect->OnPlay();
     };
     AsyncCreateObject<EffectObject>(parentTf, "Effect/Prefabs", "PowerupActivateYellow", eAssetBundlePathType::InGame,
@@ -173,7 +171,7 @@ IPoolObject* PoolManager::Instantiate(Find find, const Template* source, std::st
 }
 
 void PoolManager::Activate(PoolObject& object) {
-    if (object.IsUpdate()) _actives.push_back(object);
+    if (object.IsUpdate()) (dynamic_cast<Bullet*>(&object) ? _bulletActives : _actives).push_back(object);
     object.SetActive(true);
 }
 

@@ -10,6 +10,8 @@
 #include "player/stats/BossStageInfoData.h"
 #include "player/stats/StageInfoData.h"
 #include "tables/rows/WeaponTables.h"
+#include "ui/UIManager.h"
+#include "ui/hud/UIHUD.h"
 
 namespace SceneController::Stage {
 namespace {
@@ -34,6 +36,8 @@ Routine BattleSceneLoader::PreLoad(eSceneType prevSceneType) {
     if (prevSceneType != eSceneType::None) co_return;
     co_await AssetBundle::LoadAssetLabel(eAssetBundlePathType::Common, "ui_commons");
     co_await AssetBundle::LoadAssetLabel(eAssetBundlePathType::Common, "default");
+    UIManager::Instance().OnPreload(SceneType());
+    if (SceneType() == eSceneType::Stage) UIManager::Instance().ActiveUI(eUIType::SystemMessage);
 }
 
 Routine BattleSceneLoader::EndLoad(eSceneType) {
@@ -41,6 +45,9 @@ Routine BattleSceneLoader::EndLoad(eSceneType) {
     co_await PlayManager::Instance().OnLoad(SceneType(), true);
     co_await UnitManager::Instance().OnLoad(SceneType());
 
+    UIManager& ui = UIManager::Instance();
+    while (ui.IsLoading(eUIType::HUD) || ui.IsLoading(eUIType::Lobby)) co_await NextFrame();
+    if (UIHUD* hud = ui.Get<UIHUD>()) hud->PreloadFonts(Vec3(1000));  // far off the screen
     PlayManager::Instance().OnEndLoad();
     co_await NextFrame();
 }
@@ -74,12 +81,15 @@ void BattleSceneLoader::LoadMapAndScreens(const IStageTableData& stage) {
     ++_loadCount;
     const std::string path = "Stages/Prefabs/" + stage.Path;
     Resource::InstantiateAsyncByArtPath(*this, eAssetBundlePathType::InGame, path, [this](Node*) { --_loadCount; });
+    UIManager::Instance().ActiveUI(eUIType::HUD);
+    UIManager::Instance().Preload(eUIType::Lobby);
 }
 
 StageSceneLoader::StageSceneLoader(std::string_view sceneParams)
     : IsBossPage(sceneParams.find("BOSS") != sceneParams.npos) {}
 
 Routine StageSceneLoader::Load(eSceneType) {
+    UIManager::Instance().Preload(eUIType::Lobby);
     PoolManager::Instance().OnLoad();
     co_await UnitManager::Instance().OnPreLoad(eSceneType::Stage);
 
@@ -134,6 +144,7 @@ void StageSceneLoader::LoadEnemy(const EnemyTableData& enemy, int count, int ski
 
 Routine BossSceneLoader::Load(eSceneType) {
     co_await UnitManager::Instance().OnPreLoad(eSceneType::Boss);
+    UIManager::Instance().Preload(eUIType::Lobby);
     PoolManager::Instance().OnLoad();
 
     BossStageInfoData& progress = *UserDataManager::Instance().BossStageInfo();

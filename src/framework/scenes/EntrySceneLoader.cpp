@@ -13,6 +13,7 @@
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/SurvivorTables.h"
 #include "tables/rows/WeaponTables.h"
+#include "ui/UIManager.h"
 
 namespace SceneController::Entry {
 namespace {
@@ -31,12 +32,20 @@ std::string EntrySceneLoader::SceneName() const {
 
 Routine EntrySceneLoader::PreLoad(eSceneType) {
     co_await LoadLabel("ui_commons");
+    UIManager& ui = UIManager::Instance();
+    ui.OnPreload(eSceneType::Entry);
+    ui.ActiveUI(eUIType::Title);
+    while (ui.IsLoading(eUIType::Title)) co_await NextFrame();
 
     // The scene's own canvas covers the screen until the title is up.
     if (auto* splash = Scene::Get().Root().GetBelow<Canvas>()) splash->GetNode().SetActive(false);
+    ui.ActiveUI(eUIType::SystemMessage);
+    for (const eUIType screen : {eUIType::Loading, eUIType::LoadingNext, eUIType::Reward}) ui.Preload(screen);
     co_await LoadLabel("default");
     co_await LoadLabel("sounds");
 
+    _loadCount = 1;
+    ui.OnLoadUIs(Owned(*this, [this] { --_loadCount; }));
     PreloadBattleAssets();
 }
 
@@ -46,6 +55,13 @@ Routine EntrySceneLoader::Load(eSceneType) {
     Core::Instance().ConnectNetwork(false, true, Owned(*this, [this] { _isConnecting = false; }));
     while (_isConnecting) co_await NextFrame();
 
+    if (!user.IsGDPR()) {
+        UIManager& ui = UIManager::Instance();
+        ui.ActiveUI(eUIType::CTU);
+        while (!ui.IsActivate(eUIType::CTU)) co_await NextFrame();
+        while (ui.IsActivate(eUIType::CTU)) co_await NextFrame();
+        user.SetIsGDPR(true);
+    }
     while (_loadCount > 0) co_await NextFrame();
 
     user.LoadUserData();
@@ -54,7 +70,14 @@ Routine EntrySceneLoader::Load(eSceneType) {
 }
 
 Routine EntrySceneLoader::EndLoad(eSceneType) {
-    SceneLoadManager::Instance().LoadScene(eSceneType::Stage, false);
+    const UserDataManager& user = UserDataManager::Instance();
+
+    if (user.IsNewUser) {
+        GameSoundManager::Instance().PlayBGM(GameSoundManager::BattleBGM);
+        UIManager::Instance().ActiveUI(eUIType::Intro);
+    } else {
+        SceneLoadManager::Instance().LoadScene(eSceneType::Stage, false);
+    }
     co_return;
 }
 

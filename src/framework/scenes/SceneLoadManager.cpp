@@ -5,6 +5,7 @@
 #include "framework/core/Core.h"
 #include "framework/scenes/BattleSceneLoaders.h"
 #include "framework/scenes/EntrySceneLoader.h"
+#include "ui/UIManager.h"
 
 void SceneLoadManager::StartSceneLoad() {
     CurScene = CreateSceneLoader(eSceneType::Entry, {});
@@ -17,6 +18,7 @@ void SceneLoadManager::LoadScene(eSceneType sceneType, bool isTempScene, std::st
     if (!loader) return;
 
     IsChangeScene = true;
+    UIManager::Instance().OnStopAllParticleImages();
     Routines::Start(*this, CoroutineLoadScene(std::move(loader), isTempScene));
 }
 
@@ -47,8 +49,12 @@ Routine SceneLoadManager::StartLoadScene() {
 }
 
 Routine SceneLoadManager::CoroutineLoadScene(std::shared_ptr<Loader> loader, bool isTempScene) {
+    const eUIType loadingScreen = PlayManager::Instance().IsVictory() ? eUIType::LoadingNext : eUIType::Loading;
+    UIManager::Instance().ActiveUI(loadingScreen);
+
     std::shared_ptr<Loader> oldLoader = std::exchange(CurScene, loader);
     const eSceneType prevSceneType = oldLoader ? oldLoader->SceneType() : eSceneType::Entry;
+    UIManager::Instance().AllClear();
     if (oldLoader) co_await oldLoader->DeleteScene();
     oldLoader.reset();
 
@@ -64,5 +70,6 @@ Routine SceneLoadManager::CoroutineLoadScene(std::shared_ptr<Loader> loader, boo
     co_await loader->EndLoad(prevSceneType);
 
     loader->EndScene();
+    UIManager::Instance().Deactive(loadingScreen);
     IsChangeScene = false;
 }

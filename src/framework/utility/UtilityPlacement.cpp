@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "framework/utility/Utility.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ void Utility::SetParent(Node& target, Node* parentTf, Vec2 localPos, Vec2 scale)
 
 void Utility::SetParent(Node& target, Node* parentTf, Vec2 scale) {
     SetParent(target, parentTf, Vec2(), scale);
+}
+
+Vec2 Utility::ConvertWorldToUIPos(Vec3 worldPos, Vec3 offset) {
+    const Camera* battleCamera = PlayManager::Instance().MainCam();
+    const Camera* uiCamera = UIManager::Instance().MainCam();
+    if (!battleCamera || !uiCamera) return {};
+    const Vec2 screenPoint = battleCamera->WorldToScreenPoint(worldPos + offset);
+    return uiCamera->ScreenToWorldPoint(Vec3(screenPoint, 0));
 }
 
 Vec2 Utility::ConvertToLocalPos(const Camera& mainCam, const Node& parentCanvas, Vec3 worldPos) {

@@ -16,6 +16,7 @@
 #include "player/stats/StageInfoData.h"
 #include "tables/rows/GuideTables.h"
 #include "tables/rows/SkillTables.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ int TakeComponent(std::optional<std::string_view>& version) {
     }
     version = dot == version->npos ? std::nullopt : std::optional(version->substr(dot + 1));
     return component;
+}
+
+void ShowNetworkNotice(bool isPlayingMode) {
+    const auto resume = [isPlayingMode] {
+        if (isPlayingMode) PlayManager::Instance().OnStopGame(false);
+    };
+    const auto retry = [resume] { Core::Instance().ConnectNetwork(true, true, resume); };
+    const TableManager& tables = TableManager::Instance();
+    UIManager::Instance().ActiveNotice(tables.GetString("CanNotNetwork"), tables.GetString("CanNotNetwork_01"), retry,
+                                       tables.GetString("POPUP_CONFIRM"), resume);
 }
 
 void FillPool(const Object& owner, std::string_view folder, std::string_view name, int count,
@@ -80,6 +91,7 @@ int Utility::CompareVersions(std::string_view own, std::string_view other) {
 bool Utility::IsConnectNetwork(bool isNoticePopup, [[maybe_unused]] bool isPlayingMode) {
     if (ServerTime::IsConnectTime() && Http::Get().IsReachable(Settings::Get().Text("time_url"))) return true;
     if (isNoticePopup) {
+        ShowNetworkNotice(isPlayingMode);
     }
     return false;
 }
