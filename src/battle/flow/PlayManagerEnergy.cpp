@@ -14,8 +14,8 @@
 #include "player/record/BattlePlayData.h"
 #include "player/stats/PlayerCarInfo.h"
 #include "player/stats/UserGunData.h"
-#include "units/car/CarObject.h"
 #include "units/car/PlayerCar.h"
+#include "units/survivors/SurvivorLeader.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void PlayManager::OnUseUnitSkill(int) {
     SpendEnergy(cost);
 
     PlayerCar& car = *UnitManager::Instance().Player;
-    const Vec2 start = PlayerInfo->CarObj->UnitParent->Position();
+    const Vec2 start = car.Unit()->Pos();
     PoolManager::Instance().AsyncCreateObject<Grenade>(
         car, "Skill/Prefabs", gun->Skill->Prefab, eAssetBundlePathType::Common, [&car, gun, start](Grenade* grenade) {
             const Vec2 end(car.Pos().x, UnitManager::Instance().GetLineY(GrenadeLine));

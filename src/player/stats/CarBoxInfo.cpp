@@ -136,7 +136,7 @@ void CarBoxInfo::ForgetSceneObjects() {
 }
 
 PlayerUnitInfo* CarBoxInfo::Seated() const {
-    return BatchUnit ? UserDataManager::Instance().GetUnitInfo(BatchSurvivorTID).get() : nullptr;
+    return BatchUnit ? BatchUnit->Info.get() : nullptr;
 }
 
 int CarBoxInfo::SeatValue(eWeaponEnhanceType type) const {
