@@ -1,6 +1,7 @@
 #include "battle/flow/BoxObjects.h"
 
 #include "battle/weapons/BaseWeapon.h"
+#include "framework/assets/Resource.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/utility/Utility.h"
 #include "player/stats/CarBoxInfo.h"
@@ -10,6 +11,25 @@
 #include "units/survivors/UnitModel.h"
 
 namespace BoxObjects {
+namespace {
+
+constexpr std::string_view WeaponFolder = "Guns/Prefabs";
+
+}  // namespace
+
+Routine LoadWeaponModels(const Object& owner, RecordList<CarBoxInfo> boxes) {
+    const auto loadCount = std::make_shared<int>(0);
+    for (const auto& box : boxes) {
+        if (!box->SelectWeapon) continue;
+        const WeaponTableData& row = *box->SelectWeapon->Table();
+        for (const std::string& model : {row.Path_01, row.Path_02, row.Path_03}) {
+            ++*loadCount;
+            Resource::AsyncLoadByInGameArt(owner, fmt::format("{}/{}.prefab", WeaponFolder, model),
+                                           [loadCount](const TemplatePtr&) { --*loadCount; });
+        }
+    }
+    while (*loadCount > 0) co_await NextFrame();
+}
 
 void CreateBox(CarBoxInfo& box) {
     box.BoxObj = PoolManager::Instance().CreateObject<BoxObject>("Car/Prefabs", "Box", eAssetBundlePathType::Common);
@@ -20,7 +40,7 @@ void MountWeapon(CarBoxInfo& box) {
     WeaponData& weapon = *box.SelectWeapon;
     pools.OnAddPool(weapon.WeaponObj);
     weapon.WeaponObj =
-        pools.CreateObject<Weapon::BaseWeapon>("Guns/Prefabs", weapon.ModelPath(), eAssetBundlePathType::InGame);
+        pools.CreateObject<Weapon::BaseWeapon>(WeaponFolder, weapon.ModelPath(), eAssetBundlePathType::InGame);
     if (!weapon.WeaponObj) return;
 
     Utility::SetParent(weapon.WeaponObj->GetNode(), box.BoxObj->WeaponTf);

@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "engine/time/Routine.h"
 #include "player/record/RecordsFwd.h"
 
 /// Builds what shows a box on the car, from the pools. `CarBoxInfo::Release` gives it all back.
 namespace BoxObjects {
+
+/// Waits for the models of the boxes' weapons. A scene loads only the weapons that it sells, and a stored box may hold
+/// one that was on sale when it was bought.
+Routine LoadWeaponModels(const Object& owner, RecordList<CarBoxInfo> boxes);
 
 void CreateBox(CarBoxInfo& box);
 /// Puts the model of the weapon's level on the box, in place of the one that is there.

@@ -68,10 +68,11 @@ Routine PlayManager::OnLoad(eSceneType curScene, bool isLoadData) {
     leader->SelectGun->KillCount = 0;
     PlayerInfo->LeaderUnitInfo = leader;
     PlayerInfo->Reset();
+    Routine loadModels = BoxObjects::LoadWeaponModels(*this, PlayerInfo->BoxInfos);
+    co_await loadModels;
     for (const auto& box : PlayerInfo->BoxInfos) BuildStoredBox(*box);
 
     PlayData()->AddPer = static_cast<float>(player.GetOwnCostumeStatValue(eStatType::ENEGY_RECOVER));
-    co_return;
 }
 
 void PlayManager::OnEndLoad() {
