@@ -1,5 +1,6 @@
 #include <typeinfo>
 
+#include "battle/field/UnitManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "player/stats/enemies/BarrackInfo.h"
 #include "player/stats/enemies/BossInfo.h"
 #include "player/stats/enemies/EnemyInfo.h"
+#include "ui/UIManager.h"
 #include "units/base/BaseUnit.h"
 #include "units/enemies/EnemyKind.h"
 
@@ -115,6 +117,9 @@ bool BaseUnitOf<T>::IsTarget() const {
 
 template <class T>
 void BaseUnitOf<T>::OnTakeDamage(BaseUnit*, Vec2, float dam, bool isAutoSkill, bool isSkill, IWeaponData* attWeapon) {
+    if (dam != 0 && Info->CurHp > 0 && UnitType() != eUnitType::PLAYER) {
+        UIManager::Instance().CreateDamage(Vec3(Pos(), GetNode().Depth()), dam);
+    }
     Info->AddHp(-dam);
 
     if (Info->CurHp > 0) {
@@ -127,7 +132,9 @@ void BaseUnitOf<T>::OnTakeDamage(BaseUnit*, Vec2, float dam, bool isAutoSkill, b
 }
 
 template <class T>
-void BaseUnitOf<T>::OnEndDie() {}
+void BaseUnitOf<T>::OnEndDie() {
+    UnitManager::Instance().OnDieUnit(*this, *Info);
+}
 
 template <class T>
 float BaseUnitOf<T>::GetSizeX() const {

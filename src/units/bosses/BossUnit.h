@@ -32,5 +32,6 @@ public:
 
 private:
     void OnAnimationEvent(std::string_view name) override;
+    void RegisterStates();
     void Strike(std::string_view hitPoint);
 };

@@ -6,7 +6,6 @@
 #include "units/base/BaseUnit.h"
 
 class SpritePoolObject;
-class UIHUD_EnemyHP;
 
 /// A zombie or a flyer. One class serves every kind: the rows choose its states at each spawn. The object is pooled,
 /// and lives through many spawns.
@@ -40,8 +39,10 @@ public:
 
 private:
     void TakeBomb();
-    void ApplyLayerOrder();
-    void OnCollisionStay(::Collider& other);
+    int LayerOrder() const;
+    void ApplyLayerOrder(int order);
+    void OnFloorContact(const ::Collider& other, bool isTouching);
+    void OnCollisionStay(const ::Collider& other);
 
     int _curLayerOrder = 0;
     int _mapLayer = -1;
