@@ -1,6 +1,11 @@
+#include "battle/field/UnitManager.h"
 #include "framework/core/Core.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/scenes/SceneLoadManager.h"
+#include "framework/utility/Utility.h"
 #include "support/GameFixture.h"
+#include "support/TestTables.h"
+#include "tables/rows/SkillTables.h"
 
 namespace {
 
@@ -25,6 +30,34 @@ TEST_F(SceneLoadTest, TheCurrentSceneIsNotLoadedAgain) {
     EXPECT_FALSE(survivesLoad());
     EXPECT_TRUE(survivesLoad());
     EXPECT_TRUE(Core::IsLoad());
+}
+
+TEST_F(SceneLoadTest, OnlyBattleScenesHaveTheBattleManagers) {
+    StartManagers();
+    Core& core = Core::Instance();
+    Routines::Start(core, core.LoadSceneManagers(eSceneType::Entry));
+    EXPECT_FALSE(UnitManager::IsLoad() || PoolManager::IsLoad());
+    Routines::Start(core, core.LoadSceneManagers(eSceneType::Boss));
+    core.UnLoadSceneManagers(eSceneType::Entry);
+    EXPECT_TRUE(UnitManager::IsLoad() && PoolManager::IsLoad());
+    core.UnLoadSceneManagers(eSceneType::Boss);
+    EXPECT_FALSE(UnitManager::IsLoad() || PoolManager::IsLoad());
+}
+
+TEST_F(SceneLoadTest, PoolingASkillCountsEveryCreationDownEvenOneThatFails) {
+    StartManagers();
+    Core::Instance().CreateMonoManager<PoolManager>()->OnLoad();
+    TestTables().Load<SkillTableData>(R"(ID,Type,AttackP,Prefab,HitEffect
+                                         1,SPAWN_BOMB_MAN,2,,HealOnce
+                                         2,ATTACK,0,Missing,Car_Hit)");
+    int pending = 0;
+    Utility::LoadSkills(Core::Instance(), 1, 3, [&](int change) { pending += change; });
+    EXPECT_EQ(pending, 4);
+    RunFrames();
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(PoolManager::Instance().IdleCount("HealOnce"), 3u);
+    EXPECT_EQ(PoolManager::Instance().IdleCount("Car_Hit"), 1u);
+    EXPECT_THAT(log.TakeErrors(), testing::HasSubstr("Skill/Prefabs/Missing"));
 }
 
 }  // namespace

@@ -111,8 +111,7 @@ void Core::ConnectNetwork(bool isOpenUI, bool isVersion, std::function<void()> d
     Routines::Start(*this, RunNetworkStart(isOpenUI, isVersion, std::move(done)));
 }
 
-Routine Core::RunNetworkStart([[maybe_unused]] bool isOpenUI, [[maybe_unused]] bool isVersion,
-                              std::function<void()> done) {
+Routine Core::RunNetworkStart(bool isOpenUI, [[maybe_unused]] bool isVersion, std::function<void()> done) {
     UIManager& ui = UIManager::Instance();
     if (isOpenUI) ui.ActiveUI(eUIType::LoadingData);
 

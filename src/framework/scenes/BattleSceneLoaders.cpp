@@ -136,7 +136,7 @@ void StageSceneLoader::LoadDeathSpawns(int spawnGroup) {
 }
 
 void StageSceneLoader::LoadEnemy(const EnemyTableData& enemy, int count, int skillPreCount) {
-    LoadTemplate(EnemyFolder, enemy.Path, [row = &enemy, count]([[maybe_unused]] const Template& source) {
+    LoadTemplate(EnemyFolder, enemy.Path, [row = &enemy, count](const Template& source) {
         for (int i = 0; i < count; ++i) UnitManager::Instance().OnPreCreateEnemy(source, row);
     });
     LoadSkill(enemy.Skill_01, skillPreCount);

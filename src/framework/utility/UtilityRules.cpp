@@ -88,7 +88,7 @@ int Utility::CompareVersions(std::string_view own, std::string_view other) {
     return ownRest.has_value() - otherRest.has_value();
 }
 
-bool Utility::IsConnectNetwork(bool isNoticePopup, [[maybe_unused]] bool isPlayingMode) {
+bool Utility::IsConnectNetwork(bool isNoticePopup, bool isPlayingMode) {
     if (ServerTime::IsConnectTime() && Http::Get().IsReachable(Settings::Get().Text("time_url"))) return true;
     if (isNoticePopup) {
         ShowNetworkNotice(isPlayingMode);
