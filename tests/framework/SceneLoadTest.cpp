@@ -1,6 +1,8 @@
 #include "battle/field/UnitManager.h"
+#include "engine/base/Parse.h"
 #include "framework/core/Core.h"
 #include "framework/pool/PoolManager.h"
+#include "framework/scenes/BattleSceneLoaders.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/utility/Utility.h"
 #include "support/GameFixture.h"
@@ -58,6 +60,28 @@ TEST_F(SceneLoadTest, PoolingASkillCountsEveryCreationDownEvenOneThatFails) {
     EXPECT_EQ(PoolManager::Instance().IdleCount("HealOnce"), 3u);
     EXPECT_EQ(PoolManager::Instance().IdleCount("Car_Hit"), 1u);
     EXPECT_THAT(log.TakeErrors(), testing::HasSubstr("Skill/Prefabs/Missing"));
+}
+
+TEST_F(SceneLoadTest, EachChangeBuildsTheBattleSceneAfreshAndDropsASecondRequest) {
+    StartInStage();
+    SceneLoadManager& scenes = SceneLoadManager::Instance();
+    for (const auto& [type, param] : {std::pair(eSceneType::Boss, ""), {eSceneType::Stage, "BOSS"}}) {
+        const Handle<Node> oldNode = Scene::Get().Create("Marker");
+        const Handle<PoolManager> oldPools = PoolManager::Instance();
+        scenes.LoadScene(type, true, param);
+        scenes.LoadScene(eSceneType::Stage, true);
+        RunUntil([&] { return !scenes.IsChangeScene; });
+
+        EXPECT_EQ(scenes.CurSceneType, type);
+        EXPECT_EQ(Scene::Get().Name(), "Main");
+        EXPECT_FALSE(oldNode || oldPools);
+        EXPECT_TRUE(PoolManager::Instance().IsUpdate() && UnitManager::Instance().IsUpdate());
+    }
+    EXPECT_TRUE(scenes.GetCurScene<SceneController::Stage::StageSceneLoader>()->IsBossPage);
+
+    // Whether each screen loads is for the screens' own tests to say.
+    const std::string errors = log.TakeErrors();
+    EXPECT_THAT(Split(errors, "\n"), testing::Each(testing::HasSubstr("UI/Bundles/Prefabs/")));
 }
 
 }  // namespace
