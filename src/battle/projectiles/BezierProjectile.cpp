@@ -33,6 +33,7 @@ void BezierProjectile::Fire(BaseUnit* owner, Vec2 start, Vec2 end, float dam, fl
 
 void BezierProjectile::UpdateObject() {
     const Vec2 back = -_flight.Advance(_Speed * Time::Delta());
+    if (back == Vec2()) return;
     const Vec2 position = _flight.Position();
     GetNode().SetRotation(AngleOf(back));
     GetNode().SetPosition(position);

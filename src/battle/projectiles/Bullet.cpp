@@ -66,7 +66,7 @@ void Bullet::UpdateObject() {
 void Bullet::FlyCurve() {
     const Vec2 step = _flight.Advance(_Speed * Time::Delta());
     _Direction = Normalized(step);
-    GetNode().SetRotation(AngleOf(step));
+    if (_Direction != Vec2()) GetNode().SetRotation(AngleOf(step));
     GetNode().SetPosition(_flight.Position());
 }
 

@@ -19,7 +19,7 @@ constexpr float OrdersPerUnit = 30;  // of height
 }  // namespace
 
 void BaseBoxWeapon::Init() {
-    if (!Parts.empty()) DefaultMaterial = {Parts.front()->Tint, Parts.front()->HitBlend};
+    if (!Parts.empty()) DefaultMaterial = Parts.front()->Tint;
 }
 
 void BaseBoxWeapon::OnStartGame() {
@@ -28,7 +28,7 @@ void BaseBoxWeapon::OnStartGame() {
 }
 
 void BaseBoxWeapon::EndGame() {
-    SetMaterial(DefaultMaterial);
+    SetSkillLook(false);
 }
 
 void BaseBoxWeapon::SetSkillTfs(Node* start, Node* end) {
@@ -39,7 +39,7 @@ void BaseBoxWeapon::SetSkillTfs(Node* start, Node* end) {
 void BaseBoxWeapon::OnSkill(bool isAutoSkill, bool isCallbackTarget) {
     _IsCallback = isCallbackTarget;
     if (_IsCallback) Announce(true);
-    SetMaterial(SkillMaterial);
+    SetSkillLook(true);
     _WeaponData->IsUsingSkill = true;
     _WeaponData->IsAutoSkill = isAutoSkill;
 }
@@ -47,7 +47,7 @@ void BaseBoxWeapon::OnSkill(bool isAutoSkill, bool isCallbackTarget) {
 void BaseBoxWeapon::EndSkill() {
     _WeaponData->IsUsingSkill = false;
     _WeaponData->IsAutoSkill = false;
-    SetMaterial(DefaultMaterial);
+    SetSkillLook(false);
 }
 
 void BaseBoxWeapon::CheckSkillEnd() {
@@ -84,11 +84,9 @@ void BaseBoxWeapon::PlaySound(std::string_view name) {
     GameSoundManager::Instance().Play2D(name);
 }
 
-void BaseBoxWeapon::SetMaterial(const Material& material) const {
-    for (const auto& part : Parts) {
-        part->Tint = material.tint;
-        part->HitBlend = material.glow;
-    }
+void BaseBoxWeapon::SetSkillLook(bool isSkill) const {
+    for (const auto& part : Parts) part->Tint = isSkill ? SkillMaterial : DefaultMaterial;
+    _skillAura->SetActive(isSkill);
 }
 
 void BaseBoxWeapon::Announce(bool isActive) const {
@@ -98,8 +96,8 @@ void BaseBoxWeapon::Announce(bool isActive) const {
 
 void BaseBoxWeapon::Fields(FieldList& fields) {
     BaseWeapon::Fields(fields);
-    fields("SkillTint", SkillMaterial.tint);
-    fields("SkillGlow", SkillMaterial.glow);
+    fields("SkillMaterial", SkillMaterial);
+    fields("SkillAura", _skillAura);
     fields("Parts", Parts);
 }
 

@@ -14,12 +14,6 @@ namespace Weapon::Box {
 /// with one of its own, during which the weapon glows.
 class BaseBoxWeapon : public BaseWeapon {
 public:
-    /// How the weapon's sprites are drawn.
-    struct Material {
-        Color tint;
-        float glow = 0;  // 0 to 1, towards white
-    };
-
     using BaseWeapon::Init;
 
     void Init() override;
@@ -33,7 +27,7 @@ public:
 
     TargetHandle<BaseUnit> Target;
     Handle<Node> SkillStartTf, SkillEndTf;
-    Material SkillMaterial;
+    Color SkillMaterial;                        // the tint of its parts during a skill
     std::vector<Handle<SpriteRenderer>> Parts;  // the limbs of its rig
 
 protected:
@@ -62,11 +56,12 @@ protected:
     float MaxHitTime = 0;   // between two of them
 
 private:
-    void SetMaterial(const Material& material) const;
+    void SetSkillLook(bool isSkill) const;
     void Announce(bool isActive) const;
 
     bool _IsCallback = false;  // it announces the end of the running skill
-    Material DefaultMaterial;
+    Color DefaultMaterial;
+    Handle<Node> _skillAura;  // shows during a skill
 };
 
 }  // namespace Weapon::Box
