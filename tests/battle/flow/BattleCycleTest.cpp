@@ -1,5 +1,8 @@
 #include "battle/flow/FlowFixture.h"
+#include "battle/projectiles/Grenade.h"
+#include "engine/scene/Scene.h"
 #include "framework/options/LocalGameData.h"
+#include "player/stats/UserGunData.h"
 
 namespace {
 
@@ -173,6 +176,36 @@ TEST_F(BattleCycleTest, KillsHealTheBoxChargeTheAutomaticSkillAndPayEnergyOnceAS
     RunFrames();
     EXPECT_TRUE(weapon.IsUsingSkill && weapon.IsAutoSkill);
     EXPECT_EQ(weapon.AutoSkillCount, 0);
+}
+
+TEST_F(BattleCycleTest, EveryHitLightsTheExtraSkillAndOnlyARegularOneSlows) {
+    const TableManager& tables = TableManager::Instance();
+    WeaponData& weapon = *BuyArmedBox()->SelectWeapon;
+    StartQuietBattle();
+    weapon.Skill_01 = tables.GetSearchTable<SkillTableData>([](const auto& skill) { return skill.Debuff; });
+    const auto* pepper = tables.GetSearchTable<ClipTableData>(
+        [](const auto& clip) { return clip.EnhanceType == eWeaponEnhanceType::ADD_ALL_SKILL; });
+    weapon.ClipStats.Add(pepper->EnhanceType, pepper->Stat);
+
+    for (const bool isSkill : {false, true}) {
+        EnemyUnit& zombie = PlaceDummy(Walker, 40, isSkill ? 2 : 1);
+        const std::shared_ptr<EnemyInfo> info = zombie.Info;
+        weapon.OnHIT(isSkill, zombie);
+        EXPECT_EQ(info->MoveSpeed() == info->Table->MoveSpeed, isSkill);
+        RunUntil([&] { return info->CurHp < info->MaxHp(); }, 3);
+    }
+}
+
+TEST_F(BattleCycleTest, AGrenadeIsThrownOnlyForItsPrice) {
+    StartQuietBattle();
+    const auto cost = static_cast<float>(User().GetEquipSubWeaponData()->EnergyCost());
+    float& energy = Play().PlayData()->CurValue;
+    energy = cost * 2 - 1;
+    Play().OnUseUnitSkill(0);
+    Play().OnUseUnitSkill(0);
+    EXPECT_EQ(energy, cost - 1);
+    RunFrames(5);
+    EXPECT_EQ(std::ranges::count_if(Scene::Get().Root().AllBelow<Grenade>(), &Grenade::IsLive), 1);
 }
 
 }  // namespace
