@@ -1,5 +1,7 @@
 #include "battle/flow/BattleScreens.h"
 
+#include "engine/widgets/Canvas.h"
+#include "screens/lobby/UILobby.h"
 #include "ui/UIManager.h"
 
 namespace BattleScreens {
@@ -8,8 +10,10 @@ void OpenWelcome() {
     UIManager::Instance().ActiveUI(eUIType::Welcome);
 }
 
-void OpenLobby(bool) {
-    UIManager::Instance().ActiveUI(eUIType::Lobby);
+void OpenLobby(bool isBossPage) {
+    Lobby::Data data;
+    data.PageType = isBossPage ? ePartsType::BOSS : ePartsType::BATTLE;
+    UIManager::Instance().ActiveUI(eUIType::Lobby, data);
 }
 
 void OpenBattle() {
@@ -32,16 +36,21 @@ void OpenRoulette(RouletteObject&) {
     UIManager::Instance().ActiveUI(eUIType::Roulette);
 }
 
-bool IsOverTrash(Vec2) {
-    return false;
+bool IsOverTrash(Vec2 screenPoint) {
+    const UILobby* lobby = UIManager::Instance().Get<UILobby>();
+    const Node* trash = lobby ? lobby->TrashObject() : nullptr;
+    return trash && Canvas::Contains(*trash, screenPoint);
 }
 
 void CreateBoxWidget(const std::shared_ptr<CarBoxInfo>&) {}
 
 // A scene that is being torn down has no counter any more. What flies then lands where it started.
 
-void FlyGold(float value, Vec2 from, bool) {
-    UIManager::Instance().OnRunParticleImage(eActionCostType::GOLD, from, from, value);
+void FlyGold(float value, Vec2 from, bool isToLobby) {
+    UIManager& screens = UIManager::Instance();
+    Vec2 counter = from;
+    if (const UILobby* lobby = screens.Get<UILobby>(); lobby && isToLobby) counter = lobby->GoldPos();
+    screens.OnRunParticleImage(eActionCostType::GOLD, from, counter, value);
 }
 
 void FlyEnergy(float value, Vec2 from) {
