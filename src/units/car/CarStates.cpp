@@ -8,6 +8,7 @@
 #include "framework/events/JobManager.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/scenes/SceneLoadManager.h"
+#include "framework/sound/GameSoundManager.h"
 #include "units/car/CarObject.h"
 
 namespace UnitState {
@@ -31,6 +32,7 @@ void CarAppearState::Enter(const IStateData*) {
 void CarAppearState::Update() {
     if (!Owner().Info->IsEnterMap) return;
     EffectObject::Show("ConstructBuilding01", Owner().Pos(), eAssetBundlePathType::InGame);
+    GameSoundManager::Instance().Play2D("car_land");
     Owner().ChangeState(eStateType::LOBBY);
 }
 
@@ -80,6 +82,7 @@ void CarDeathState::Enter(const IStateData*) {
     PlayerCar& car = Owner();
     car.Collider->SetEnabled(false);
     car.PlayAnim(eStateType::DEATH);
+    GameSoundManager::Instance().Play2D("explosion_big");
     car.KnockOffLeader();
     car.Info->EndGame();
     JobManager::Instance().AllClear();

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
+#include "framework/sound/GameSoundManager.h"
 #include "framework/utility/Utility.h"
 #include "units/car/BoxObject.h"
 #include "units/car/CarObject.h"
@@ -86,6 +87,7 @@ void PlayerCar::OnStartGame() {
         BoxColor.push_back(HitColor::Flash({box->BoxObj->Sprite}));
     }
     StartLeader();
+    GameSoundManager::Instance().Play2D("car_engine");
 }
 
 void PlayerCar::RefreshResources(bool isResetAction) {

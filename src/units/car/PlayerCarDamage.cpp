@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::string_view HitSound = "hit_car";
+constexpr std::string_view BreakSound = "box_break";
 
 float LessDefence(float damage, float defence) {
     return std::max(damage - defence, 1.0f);
@@ -92,6 +93,7 @@ void PlayerCar::Reflect(const CarBoxInfo& box, const Blow& blow) {
 
 void PlayerCar::Break(const std::shared_ptr<CarBoxInfo>& box) {
     KnockOff(*box, true);
+    GameSoundManager::Instance().Play2D(BreakSound);
     EffectObject::Show("Car_Hit", box->BoxObj->GetNode().Position(), eAssetBundlePathType::Common);
     if (HitColor* flash = FlashOf(*box)) flash->Reset();
     std::erase(Info->BoxInfos, box);

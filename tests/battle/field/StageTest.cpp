@@ -100,7 +100,7 @@ TEST_F(StageTest, ABossKeepsItsWoundsUntilItIsBeaten) {
     EXPECT_EQ(Boss().CurHp(), maxHp - 1000);
     EXPECT_GT(Boss().Pos().x, 13);
 
-    // A boss that the last shots finish after the car is gone has not been beaten, and must be killable next time.
+    // However much damage is on record, the boss comes back alive.
     User().OnEndBoss(maxHp);
     StartBattle();
     Play().LeaveGame();

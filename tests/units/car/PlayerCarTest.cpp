@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/options/LocalGameData.h"
 #include "support/BattleFixture.h"
@@ -80,7 +81,7 @@ TEST_F(PlayerCarTest, EnemiesAimAtTheThreeLowestBoxesOrSometimesAtALowTop) {
     EXPECT_THAT(targets(), ElementsAre(0, 1, 2));
 }
 
-TEST_F(PlayerCarTest, BrokenBoxesDropTheColumnAndTheirSurvivorsRunOff) {
+TEST_F(PlayerCarTest, BrokenBoxesLoseTheirSkillsAndTheirSurvivorsRunOff) {
     const auto first = AddBox(Saw, Gus), second = AddBox(Flamer, Pip), third = AddBox(Saw);
     StartQuietBattle();
     const SkillSlots slots;
@@ -96,6 +97,22 @@ TEST_F(PlayerCarTest, BrokenBoxesDropTheColumnAndTheirSurvivorsRunOff) {
     EXPECT_TRUE(Car().IsDie());
     RunFor(3);
     EXPECT_FALSE(gus.IsActiveInScene() || pip.IsActiveInScene());
+}
+
+TEST_F(PlayerCarTest, ABoxThatHasDroppedTakesTheHitsOfItsNewPlace) {
+    const auto low = AddBox(), high = AddBox(Saw);
+    StartQuietBattle();
+    const Vec2 bottom = PlaceOf(low), top = Top();
+    Hit(bottom, 1e6f);
+    RunFor(0.3);
+    EXPECT_EQ(PlaceOf(high).x, bottom.x);
+    EXPECT_NEAR(PlaceOf(high).y, bottom.y, 0.05f);
+    EXPECT_NEAR(Top().y, top.y - Car().Info->CarObj->BoxMoveValue, 0.05f);
+
+    Hit(bottom, 10);
+    RunFrames();
+    EXPECT_EQ(Wounds(high), 10);
+    EXPECT_GT(high->BoxObj->Sprite->HitBlend, 0);
 }
 
 TEST_F(PlayerCarTest, TheHordeSlowsTheCarUntilItIsDead) {
