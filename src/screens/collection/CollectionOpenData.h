@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/OpenData.h"
+
+class ClipData;
+struct CostumTableData;
+struct GunTableData;
+
+// The records with which the popups of single items are opened.
+
+namespace Gun {
+struct Data : IUIMonoData {
+    const GunTableData* Target = nullptr;
+};
+}  // namespace Gun
+
+namespace Clip {
+struct Data : IUIMonoData {
+    int SelectTargetGroupID = 0;  // the survivor who may wear it; with 0 it is only looked at
+    std::shared_ptr<ClipData> Target;
+};
+}  // namespace Clip
+
+namespace Costume {
+struct Data : IUIMonoData {
+    int TargetGroupID = 0;  // the survivor who may wear it
+    const CostumTableData* Table = nullptr;
+};
+}  // namespace Costume
