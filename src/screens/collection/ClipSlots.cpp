@@ -22,7 +22,7 @@ void SetGrade(Image& card, int grade) {
 }
 
 /// Without a clip, an empty place.
-void Paint(Image& icon, Image& card, const ClipData* clip) {
+void ShowClip(Image& icon, Image& card, const ClipData* clip) {
     Resource::SetImage(icon, eAtlasType::Item, clip ? clip->Table->Icon : "clip_empty");
     SetGrade(card, clip ? clip->Grade : 0);
 }
@@ -61,7 +61,7 @@ void UIClipSlot::SetEquip(bool isLock, int lockValue, const ClipData* data) {
     IsSlotLock->SetValue(isLock);
     if (IsLock) IsLock->SetValue(data && data->IsLock);
     if (isLock) LockValue->SetText(LevelLockText(lockValue));
-    Paint(*Icon, *Bg, isLock ? nullptr : data);
+    ShowClip(*Icon, *Bg, isLock ? nullptr : data);
 }
 
 void UIClipSlot::SetEquip(const PlayerUnitInfo& wearer, int place) {
@@ -90,7 +90,7 @@ void UIClipDetailSlot::Set(bool isLock, int lockValue, const ClipData* clipData)
     _lockObj->SetActive(isLock);
     _emptyObj->SetActive(!clip && !isLock);
     _bg->SetEnabled(!isLock);
-    Paint(*_icon, *_bg, clip);
+    ShowClip(*_icon, *_bg, clip);
     if (isLock) _lockValue->SetText(LevelLockText(lockValue));
     if (!clip) return;
 

@@ -2,6 +2,7 @@
 
 #include "screens/collection/survivors/SurvivorOpenData.h"
 #include "screens/collection/survivors/SurvivorSlots.h"
+#include "tables/TableEnums.h"
 #include "ui/lists/UIScroll.h"
 
 class EquipClipScroll;
