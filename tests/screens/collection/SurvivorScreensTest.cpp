@@ -33,7 +33,8 @@ protected:
         Unit(tid)->LoadDatas();
     }
     static void KeepOnly(std::initializer_list<int> tids) {
-        std::erase_if(User().UserData->OwnUnits, [&](const auto& unit) { return !std::ranges::count(tids, unit->TID); });
+        std::erase_if(User().UserData->OwnUnits,
+                      [&](const auto& unit) { return !std::ranges::count(tids, unit->TID); });
     }
     static std::shared_ptr<ClipData> GiveClip(int tid, int grade, int copies = 1) {
         auto& clip = User().UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(tid, grade));
@@ -53,7 +54,8 @@ protected:
     /// The head of each model on the screen.
     static std::vector<std::string> Heads(eUIType type) {
         std::vector<std::string> heads;
-        for (const UnitModel* model : NodeOf(type, ".").AllBelow<UnitModel>()) heads.push_back(model->HeadObject->GetNode().Name());
+        for (const UnitModel* model : Screens().Get(type)->GetNode().AllBelow<UnitModel>())
+            heads.push_back(model->HeadObject->GetNode().Name());
         return heads;
     }
 
