@@ -17,12 +17,6 @@ void Require(bool holds, const std::string& otherwise) {
     if (!holds) throw StepFailure(otherwise);
 }
 
-std::string OpenScreenNames() {
-    std::vector<std::string_view> names;
-    for (const eUIType type : OpenScreens()) names.push_back(EnumName(type));
-    return fmt::to_string(fmt::join(names, " "));
-}
-
 eGameStateType BattleState() {
     return PlayManager::IsLoad() ? PlayManager::Instance().GameStateType() : eGameStateType::NONE;
 }

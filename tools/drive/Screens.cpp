@@ -25,6 +25,12 @@ std::vector<eUIType> OpenScreens() {
     return open;
 }
 
+std::string OpenScreenNames() {
+    std::vector<std::string_view> names;
+    for (const eUIType type : OpenScreens()) names.push_back(EnumName(type));
+    return fmt::to_string(fmt::join(names, " "));
+}
+
 bool TakesTaps(eUIType type) {
     const UIMono* screen = OpenScreen(type);
     if (!screen || screen->IsPlayingAnim()) return false;

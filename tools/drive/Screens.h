@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class eUIType;
 UIMono* OpenScreen(eUIType type);
 /// In the order of the enumeration.
 std::vector<eUIType> OpenScreens();
+std::string OpenScreenNames();
 /// The screen is showing, has finished opening, and no loading screen lies over it.
 bool TakesTaps(eUIType type);
 
