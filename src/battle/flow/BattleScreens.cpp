@@ -1,8 +1,11 @@
 #include "battle/flow/BattleScreens.h"
 
 #include "engine/widgets/Canvas.h"
+#include "player/stats/CarBoxInfo.h"
 #include "screens/lobby/UILobby.h"
 #include "ui/UIManager.h"
+#include "ui/hud/UIWeaponGroupSlot.h"
+#include "units/car/BoxObject.h"
 
 namespace BattleScreens {
 
@@ -42,7 +45,10 @@ bool IsOverTrash(Vec2 screenPoint) {
     return trash && Canvas::Contains(*trash, screenPoint);
 }
 
-void CreateBoxWidget(const std::shared_ptr<CarBoxInfo>&) {}
+void CreateBoxWidget(const std::shared_ptr<CarBoxInfo>& box) {
+    UIManager::Instance().CreateHUD<UIWeaponGroupSlot>(box->BoxObj->GetNode(),
+                                                       [&](UIWeaponGroupSlot& widget) { widget.BoxInfo = box; });
+}
 
 // A scene that is being torn down has no counter any more. What flies then lands where it started.
 

@@ -111,7 +111,7 @@ Node* FindControl(std::string_view path) {
 
 bool IsControlReady(std::string_view path) {
     const Node* control = FindControl(path);
-    if (!control || !control->IsActive()) return false;
+    if (!control || !control->IsActiveInScene()) return false;
     const UIMono* screen = control->GetAbove<UIMono>();
     return screen && screen->IsActive() && !screen->IsPlayingAnim();
 }

@@ -5,10 +5,17 @@
 #include "ui/OpenData.h"
 
 class ClipData;
+class UserWeaponData;
 struct CostumTableData;
 struct GunTableData;
 
 // The records with which the popups of single items are opened.
+
+namespace WeaponAbility {
+struct Data : IUIMonoData {
+    std::shared_ptr<UserWeaponData> WeaponData;
+};
+}  // namespace WeaponAbility
 
 namespace Gun {
 struct Data : IUIMonoData {

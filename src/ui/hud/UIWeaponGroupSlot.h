@@ -6,6 +6,7 @@
 #include "ui/hud/UIBaseHUD.h"
 
 class Activate;
+class Animator;
 class CarBoxInfo;
 class UIBtnInfo;
 class UIEnchantWeaponSlot;
@@ -40,7 +41,8 @@ public:
 private:
     void RefreshBoxUpgrade(bool isMax);
     void RefreshSeatButton(int ownGold);
-    void StopListening();
+    /// Plays "Bought" when the box has gained in worth since the last look, whichever screen the purchase was made on.
+    void AnswerPurchase();
 
     Handle<Activate> IsBuy;  // on while the box has no weapon
     std::vector<Handle<UIWeaponSlot>> BuySlots;
@@ -49,4 +51,7 @@ private:
     Handle<UILevelUpWeaponSlot> WeaponLevel;
     Handle<UIEnchantWeaponSlot> WeaponEnchant;
     Handle<UIBtnInfo> BatchObj;
+    Handle<Animator> _motion;
+
+    float _worth = 0;  // gold
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/UIMono.h"
+
+class Image;
+
+/// The logo, shown while the game starts.
+class UITitle final : public UIScreen<eUIType::Title> {
+public:
+    void Init(const OpenData& data) override;
+    /// There is nothing behind it to go back to.
+    bool IsDeactiveABB() override { return false; }
+
+    void Fields(FieldList& fields) override;
+
+private:
+    Handle<Image> _img;
+};
