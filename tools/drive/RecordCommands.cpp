@@ -101,9 +101,17 @@ void SetPreference(Script& script, Arguments& arguments) {
                              : preferences.SetString(key, arguments.Rest());
 }
 
+void SetFlags(Script& script, Arguments& arguments) {
+    script.session.Quit();
+    Engine engine(script.session.Options());
+    const Game game(engine, Game::Start::ManagersOnly);
+    const std::string keys = arguments.Rest();
+    for (const std::string_view key : Split(keys, " ")) PlayerPrefsExt::SetObject(key, true);
+}
+
 const RegisterCommand RecordCommands[] = {
     {"record", Print},         {"expect record", ExpectRecord},        {"remember", Remember},
-    {"patch", Patch, Nothing}, {"preference", SetPreference, Nothing},
+    {"patch", Patch, Nothing}, {"preference", SetPreference, Nothing}, {"flag", SetFlags, Nothing},
 };
 
 }  // namespace
