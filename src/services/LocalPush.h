@@ -7,10 +7,6 @@
 enum class eNotificationType { NONE, BOSS_GOLD, STAGE_GOLD, ATTEND_RESET, ATTEND_GET, EVENT, PATROL, Max };
 BOOST_DESCRIBE_ENUM(eNotificationType, NONE, BOSS_GOLD, STAGE_GOLD, ATTEND_RESET, ATTEND_GET, EVENT, PATROL, Max)
 
-/// A moment as the device's clock on the wall shows it.
-using LocalDateTime = std::chrono::local_time<TimeSpan>;
-LocalDateTime ToLocalTime(DateTime time);
-
 /// A platform's notifier. The player's two switches are plain preferences, off until set.
 class BaseLocalPush {
 public:

@@ -58,11 +58,12 @@ public:
 
 private:
     bool IsOutdated() const;
-    Routine FetchAndActivate(std::string errorEvent);
+    /// Leaves `failure` empty on success.
+    Routine FetchAndActivate(std::optional<std::string>& failure);
     void OnConfigUpdate(const ConfigUpdate& update);
     Routine ApplyConfigUpdate();
 
-    RemoteConfigService* _config = nullptr;  // from the first activation until `Dispose`
+    Handle<RemoteConfigService> _config;  // from the first activation until `Dispose`
     VersionData _versionData;
     bool _isConnectRemoteConfig = false;
 };

@@ -22,6 +22,9 @@ public:
 
     SocialController();
 
+    /// Whether a stored text holds a player's record whose stage exists.
+    static bool IsPlayable(std::string_view datas);
+
     bool IsLogin() const;
     bool IsEmptyData() const { return SaveDataName == Empty; }
 
@@ -29,7 +32,7 @@ public:
     void Login(std::function<void(bool)> onDone = nullptr);
     /// Succeeds with an empty text when there is no copy.
     void OnLoad(std::string_view dataName, Answer onLoadComplete);
-    /// Refuses a text that is no player's record. The copy's name is always that of the game's record.
+    /// Refuses a text that is not `IsPlayable`. The copy's name is always that of the game's record.
     void OnSave(std::string_view dataName, const std::string& datas, Answer done);
     /// Refused unless there is known to be a copy.
     void OnDelete(Answer done);
@@ -42,4 +45,7 @@ public:
     /// No text while unknown, `Empty` without a usable copy, else the local time at which the copy's record was saved.
     std::string SaveDataName;
     std::string SocialLoginID;
+
+private:
+    std::string CloudName(std::string_view dataName) const;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/time/Routine.h"
+#include "platform/services/SavedGamesService.h"
 
 enum class eSocialStatus { NONE, FAILED, LOGIN, LOAD };
 
@@ -42,16 +43,22 @@ private:
     /// The callback of the newest request of one kind.
     class Pending : public Object {
     public:
-        /// Fails the earlier request. The result answers the new one, unless that has been answered by then.
-        TextAnswer Begin(TextAnswer callback);
+        /// Fails the earlier request, and returns the number of the new one.
+        int Begin(TextAnswer callback);
+        bool IsWaiting(int request) const { return request == _request && _callback; }
+        /// Does nothing unless that request is still waiting.
+        void Finish(int request, bool success, const std::string& text = {});
 
     private:
-        void Answer(int request, bool success, const std::string& text);
         Routine FailWhenLate(int request);
 
         TextAnswer _callback;
         int _request = 0;
     };
+
+    /// A callback for the service that goes on with `next` while the request is waiting. When the service reports an
+    /// error, it logs that under the name `operation` and fails the request.
+    static SavedGamesService::Done Then(Pending& pending, int request, std::string operation, SavedGamesService::Done next);
 
     Pending _onLoadComplete, _onSaveComplete, _onLoginComplete, _onDeleteComplete;
 };

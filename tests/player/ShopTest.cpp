@@ -1,4 +1,4 @@
-#include "platform/OfferwallReward.h"
+#include "platform/services/OfferwallService.h"
 #include "player/PlayerFixture.h"
 
 namespace {

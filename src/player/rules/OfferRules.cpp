@@ -1,6 +1,6 @@
 // Popup packages, ad offers and the offerwall.
 
-#include "platform/OfferwallReward.h"
+#include "platform/services/OfferwallService.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
