@@ -4,7 +4,7 @@ find_package(Boost 1.81 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(general REQUIRED IMPORTED_TARGET fmt libcrypto zlib)
 pkg_check_modules(native REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer box2d glesv2 freetype2 harfbuzz icu-uc fontconfig pugixml libcurl libzstd stb)
+    sdl2 SDL2_mixer box2d glesv2 freetype2 harfbuzz icu-uc fontconfig pugixml libcurl libsystemd libzstd stb)
 
 # What any source file may use.
 add_library(common INTERFACE)

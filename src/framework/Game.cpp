@@ -24,7 +24,10 @@ void ResetStaticState() {
 }  // namespace
 
 Game::Game(Engine& engine, Start start)
-    : _engine(engine), _preferences(engine.Options().dataFolder), _http(DeviceTime) {
+    : _engine(engine),
+      _preferences(engine.Options().dataFolder),
+      _http(DeviceTime),
+      _providers(engine.Options().contentFolder, engine.Options().dataFolder) {
     engine.frameEnded.Add(*this, [this] { _preferences.Flush(); });
     if (start == Start::EntryScene) {
         Scene::Get().Load(InitGame::SceneName);

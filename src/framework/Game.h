@@ -4,6 +4,7 @@
 #include "framework/assets/AssetBundle.h"
 #include "platform/Http.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Providers.h"
 
 /// A running game. Create it after the `Engine` and run the engine's frames; destroy it first to end the game, which
 /// saves. One process can run any number of games one after another.
@@ -22,5 +23,6 @@ private:
     Engine& _engine;
     PreferenceStore _preferences;
     Http _http;
+    Providers _providers;
     AssetBundle _assetBundle;
 };

@@ -141,7 +141,8 @@ TEST_F(Shop, GoldForAnAdCoolsDownPerBattleMode) {
 TEST_F(Shop, OfferwallRewardsRoundHalvesToEven) {
     Player().OnOfferwallReward({.TotalRevenue = 0, .VirtualCurrencyReward = 2.5});
     Player().OnOfferwallReward({.TotalRevenue = 0, .VirtualCurrencyReward = 3.5});
-    Player().OnOfferwallReward({.TotalRevenue = 0, .VirtualCurrencyReward = -50});
+    for (const double bad : {-50.0, 1e300, HUGE_VAL, std::nan("")})
+        Player().OnOfferwallReward({.VirtualCurrencyReward = bad});
     EXPECT_EQ(Player().Cash(), 125 + 2 + 4);
 }
 

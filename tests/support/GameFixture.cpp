@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "battle/flow/PlayManager.h"
+#include "framework/core/Core.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "player/UserDataManager.h"
+#include "services/NotificationController.h"
 
 void GameFixture::StartGame(Game::Start start) {
     EndGame();
@@ -23,6 +25,12 @@ void GameFixture::StartInStage() {
     UserDataManager::Instance().SetIsGDPR(true);
     UserDataManager::Instance().ReloadUserData();
     UserDataManager::Instance().OnSave(false, 0);
+
+    // The remote notice, once seen, does not open over the lobby.
+    bool isConnected = false;
+    Core::Instance().ConnectNetwork(false, false, [&] { isConnected = true; });
+    RunUntil([&] { return isConnected; });
+    UserDataManager::Instance().NotifiCtr->SetIsShow(false);
 
     StartGame();
     RunUntil([] {

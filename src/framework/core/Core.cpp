@@ -15,6 +15,9 @@
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "player/tutorial/TutorialManager.h"
+#include "services/LocalPushController.h"
+#include "services/MyAnalytics.h"
+#include "services/SocialController.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 
@@ -36,6 +39,7 @@ void Core::Init() {
     host.keepScreenAwake = true;
 
     OptionValues::Init();
+    Analytics = std::make_shared<MyAnalytics>();
     Log::SetDiagnostics(false);
     Routines::Start(*this, LoadManager());
 }
@@ -98,12 +102,14 @@ void Core::OnApplicationPause(bool pause) {
 // The engine then destroys the scene, and the core last, so the managers are still there for every node that goes.
 void Core::OnApplicationQuit() {
     if (PlayManager::IsLoad()) PlayManager::Instance().SaveData(true);
+    if (UserDataManager::IsLoad()) UserDataManager::Instance().LocalPushCtr->Register();
     Log::Debug("save and Quit");
 }
 
 void Core::OnDestroy() {
     Routines::StopAll(*this);
     RemoveAllManagers();
+    if (Analytics) Analytics->Dispose();
     Analytics.reset();
 }
 
@@ -111,22 +117,38 @@ void Core::ConnectNetwork(bool isOpenUI, bool isVersion, std::function<void()> d
     Routines::Start(*this, RunNetworkStart(isOpenUI, isVersion, std::move(done)));
 }
 
-Routine Core::RunNetworkStart(bool isOpenUI, [[maybe_unused]] bool isVersion, std::function<void()> done) {
+Routine Core::RunNetworkStart(bool isOpenUI, bool isVersion, std::function<void()> done) {
+    MyAnalytics::Log("OnConnectNetwork_1");
     UIManager& ui = UIManager::Instance();
     if (isOpenUI) ui.ActiveUI(eUIType::LoadingData);
+    UserDataManager::Instance().Social->Login();
 
+    const double startTime = Time::Real();
     co_await ServerTime::Connect();
     if (!ServerTime::IsConnectTime()) {
         if (isOpenUI) ui.ShowSystemMessageByKey("CanNotNetwork_03");
         ui.Deactive(eUIType::LoadingData);
         if (done) done();
+        MyAnalytics::Log("OnConnectNetwork_1_CanNot");
         co_return;
     }
 
+    if (!Analytics->IsConnectRemoteConfig()) co_await Analytics->UpdateRemoteConfig();
+    MyAnalytics::Log("OnConnectNetwork_2");
+    MyAnalytics::Log(fmt::format("End_Load_Network_{}", CeilToInt((Time::Real() - startTime) / 3) * 3));
+    MyAnalytics::Log(fmt::format("ConnectNetwork_{}", MyAnalytics::Text(ServerTime::IsConnectTime())));
     if (isOpenUI) {
         ui.ShowSystemMessageByKey(ServerTime::IsConnectTime() ? "CanNotNetwork_02" : "CanNotNetwork_03");
         ui.Deactive(eUIType::LoadingData);
+        MyAnalytics::Log("OnConnectNetwork_2_CanNot");
     }
+    MyAnalytics::Log("OnConnectNetwork_3");
 
+    if (isVersion) {
+        const auto isChecked = std::make_shared<bool>(false);
+        Analytics->CheckVersion([isChecked] { *isChecked = true; });
+        while (!*isChecked) co_await NextFrame();
+    }
     if (done) done();
+    MyAnalytics::Log("OnConnectNetwork_End");
 }

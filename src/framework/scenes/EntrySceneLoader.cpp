@@ -9,6 +9,10 @@
 #include "framework/sound/GameSoundManager.h"
 #include "player/UserDataManager.h"
 #include "player/stats/StageInfoData.h"
+#include "services/AdsController.h"
+#include "services/LocalPushController.h"
+#include "services/MyAnalytics.h"
+#include "services/Offerwall.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/SurvivorTables.h"
@@ -53,7 +57,9 @@ Routine EntrySceneLoader::Load(eSceneType) {
     UserDataManager& user = UserDataManager::Instance();
     _isConnecting = true;
     Core::Instance().ConnectNetwork(false, true, Owned(*this, [this] { _isConnecting = false; }));
+    co_await user.LocalPushCtr->RequestNotificationPermission();
     while (_isConnecting) co_await NextFrame();
+    MyAnalytics::Log(fmt::format("End_Load_NetworkTime_{}", CeilToInt(Time::Real() / 2) * 2));
 
     if (!user.IsGDPR()) {
         UIManager& ui = UIManager::Instance();
@@ -67,10 +73,12 @@ Routine EntrySceneLoader::Load(eSceneType) {
     user.LoadUserData();
     if (const StageTableData* stage = user.StageInfo()->Table) GameSoundManager::Instance().PlayBGM(stage->BGM);
     PreloadPackageCells();
+    Offerwall::Init();
 }
 
 Routine EntrySceneLoader::EndLoad(eSceneType) {
     const UserDataManager& user = UserDataManager::Instance();
+    while (!user.AdsCtr->IsInit()) co_await NextFrame();
 
     if (user.IsNewUser) {
         GameSoundManager::Instance().PlayBGM(GameSoundManager::BattleBGM);
@@ -78,7 +86,6 @@ Routine EntrySceneLoader::EndLoad(eSceneType) {
     } else {
         SceneLoadManager::Instance().LoadScene(eSceneType::Stage, false);
     }
-    co_return;
 }
 
 Routine EntrySceneLoader::DeleteScene() {

@@ -4,6 +4,7 @@
 #include "framework/storage/AES128.h"
 #include "platform/Codec.h"
 #include "platform/PreferenceStore.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ std::string Unpack(std::string_view datas) {
 }
 
 void ReportFailure(std::string_view event, const std::exception& failure) {
-    Log::Error("{}_{}", event, failure.what());
+    MyAnalytics::ErrorLog(fmt::format("{}_{}", event, failure.what()));
+    MyAnalytics::ErrorLog(event);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "player/record/BattlePlayData.h"
 #include "player/stats/BossStageInfoData.h"
 #include "player/stats/StageInfoData.h"
+#include "services/MyAnalytics.h"
 #include "tables/rows/GuideTables.h"
 #include "tables/rows/SkillTables.h"
 #include "ui/UIManager.h"
@@ -91,6 +92,7 @@ int Utility::CompareVersions(std::string_view own, std::string_view other) {
 bool Utility::IsConnectNetwork(bool isNoticePopup, bool isPlayingMode) {
     if (ServerTime::IsConnectTime() && Http::Get().IsReachable(Settings::Get().Text("time_url"))) return true;
     if (isNoticePopup) {
+        MyAnalytics::Log("CanNotDoItNetwork");
         ShowNetworkNotice(isPlayingMode);
     }
     return false;

@@ -1,7 +1,13 @@
 #include "player/links/ServiceLink.h"
 
-#include "engine/base/Log.h"
+#include "framework/core/Core.h"
 #include "framework/utility/Utility.h"
+#include "player/UserDataManager.h"
+#include "services/AdsController.h"
+#include "services/LocalPushController.h"
+#include "services/MyAnalytics.h"
+#include "services/NotificationController.h"
+#include "services/SocialController.h"
 
 namespace ServiceLink {
 
@@ -14,39 +20,43 @@ bool RequireOnline() {
 }
 
 void LogEvent(std::string_view text) {
-    Log::Debug("{}", text);
+    MyAnalytics::Log(text);
 }
 
 void LogErrorEvent(std::string_view text) {
-    Log::Error("{}", text);
+    MyAnalytics::ErrorLog(text);
 }
 
 EventData AnnouncedEvent() {
-    return {};
+    return Core::Instance().Analytics->EventData;
 }
 
 bool IsNoticeDue() {
-    return false;
+    return UserDataManager::Instance().NotifiCtr->IsShow();
 }
 
-void ScheduleNotifications() {}
+void ScheduleNotifications() {
+    UserDataManager::Instance().LocalPushCtr->Register();
+}
 
-void CancelNotifications() {}
+void CancelNotifications() {
+    UserDataManager::Instance().LocalPushCtr->Dispose();
+}
 
 std::shared_ptr<AdsController> MakeAdsController() {
-    return nullptr;
+    return std::make_shared<AdsController>();
 }
 
 std::shared_ptr<LocalPushController> MakeLocalPushController() {
-    return nullptr;
+    return std::make_shared<LocalPushController>();
 }
 
 std::shared_ptr<NotificationController> MakeNotificationController() {
-    return nullptr;
+    return std::make_shared<NotificationController>();
 }
 
 std::shared_ptr<SocialController> MakeSocialController() {
-    return nullptr;
+    return std::make_shared<SocialController>();
 }
 
 }  // namespace ServiceLink

@@ -66,7 +66,10 @@ bool UserDataManager::OnUseAdsSkip() {
 
 void UserDataManager::OnOfferwallReward(const OfferwallReward& reward) {
     const auto whole = [](double value) { return RoundToInt(static_cast<float>(value)); };
-    const int amount = std::max(whole(reward.VirtualCurrencyReward), 0);
+    // Not-a-number fails both comparisons.
+    const double reported = reward.VirtualCurrencyReward;
+    if (!(reported >= 0 && reported <= std::numeric_limits<float>::max())) return;
+    const int amount = whole(reported);
 
     RewardList rewards;
     GrantCurrency(eCostType::CRYSTAL, amount, rewards);

@@ -9,6 +9,7 @@
 #include "player/stats/PlayerUnitInfo.h"
 #include "player/stats/UserGunData.h"
 #include "player/stats/UserWeaponData.h"
+#include "services/NotificationController.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DailyTables.h"
 #include "tables/rows/ShopTables.h"
@@ -92,7 +93,7 @@ bool UIReddot::IsRedDot(eRedDotType type) {
         case eRedDotType::PASS: return HasPassReward();
         case eRedDotType::EVENT: return user.EventMissionCtr->IsRedDot();
         case eRedDotType::PATROL: return user.PatrolCtr->IsFull();
-        case eRedDotType::NOTIFICATION:
+        case eRedDotType::NOTIFICATION: return user.NotifiCtr->IsShow() || user.NotifiCtr->IsCanReward();
         case eRedDotType::LIMITED_PACKAGE:
         case eRedDotType::NONE: break;
     }
