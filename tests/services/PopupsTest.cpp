@@ -1,6 +1,7 @@
 #include "battle/flow/PlayManager.h"
 #include "engine/host/Host.h"
 #include "framework/core/Core.h"
+#include "framework/events/JobManager.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
 #include "player/record/UserDatas.h"
@@ -112,11 +113,13 @@ TEST_F(ServicePopups, AGameMovesBetweenTwoInstallationsThroughOneFolder) {
     options.dataFolder = other.Root();
     StartInStage();
     EXPECT_EQ(User().Cash(), 0);
+    PlayManager::Instance().OnStopGame(true);
     Screens().ActiveUI(Cloud);
     Settle();
     Confirm("Read");
     RunUntil([] { return !SceneLoadManager::Instance().IsChangeScene; });
     EXPECT_EQ(PlayManager::Instance().StageTable->ID, stage);
+    EXPECT_TRUE(JobManager::Instance().IsUpdate());
 
     StartInStage();
     EXPECT_EQ(User().Cash(), 1234);

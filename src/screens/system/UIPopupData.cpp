@@ -3,6 +3,7 @@
 #include "engine/base/Signal.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
+#include "framework/events/JobManager.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
@@ -34,6 +35,8 @@ void OnRead(bool success, const std::string& datas) {
     }
     UserDataManager::Instance().ReloadUserData();
     scenes.LoadScene(eSceneType::Stage, true);
+    // The options may have stopped a battle, and the scheduler outlives its scene.
+    JobManager::Instance().SetIsUpdate(true);
 }
 
 }  // namespace
