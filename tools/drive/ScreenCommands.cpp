@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/UIMono.h"
+#include "ui/hud/DamageNumber.h"
 
 namespace {
 
@@ -127,6 +128,17 @@ void UntilState(Script& script, Arguments& arguments) {
     script.session.RunUntil([state] { return BattleState() == state; }, "it");
 }
 
+void UntilDamage(Script& script, Arguments& arguments) {
+    const std::string amount = arguments.Word();
+    const auto isShowing = [&amount] {
+        const UIMono* hud = OpenScreen(eUIType::HUD);
+        return hud && std::ranges::any_of(hud->GetNode().AllBelow<DamageNumber>(), [&](const DamageNumber* number) {
+            return number->IsLive() && number->Text() == amount;
+        });
+    };
+    script.session.RunUntil(isShowing, "such a hit");
+}
+
 void ExpectScreen(Script&, Arguments& arguments) {
     Require(OpenScreen(arguments.Take<eUIType>()), "open are: " + OpenScreenNames());
 }
@@ -159,6 +171,7 @@ const RegisterCommand ScreenCommands[] = {
     {"until screen", UntilScreen},
     {"until closed", UntilClosed},
     {"until shown", UntilShown},
+    {"until damage", UntilDamage},
     {"until state", UntilState},
     {"expect screen", ExpectScreen},
     {"expect closed", ExpectClosed},

@@ -1,8 +1,11 @@
+#include "battle/weapons/BasePlayerGun.h"
+#include "framework/events/ObserverManager.h"
 #include "player/record/UserDatas.h"
 #include "player/stats/ClipData.h"
 #include "player/stats/UserGunData.h"
 #include "screens/collection/ItemScrolls.h"
 #include "screens/collection/survivors/SurvivorOpenData.h"
+#include "screens/lobby/UILobby.h"
 #include "support/BattleFixture.h"
 #include "ui/widgets/UIBtnInfo.h"
 #include "units/survivors/BoxBatchUnit.h"
@@ -17,9 +20,10 @@ namespace {
 constexpr int Roxy = 7001, Gus = 7002, Pip = 7003, Mina = 7004, Bruno = 7005;
 constexpr int CaptainHead = 8023, CaptainBody = 8024;
 constexpr int AnyClip = 9001, MeleeClip = 9201;
+constexpr int Twin = 2003;
 constexpr int MaxLevel = 20;
 
-constexpr eUIType Info = eUIType::PopupSurvivorInfo, Picker = eUIType::SelectSurvivor;
+constexpr eUIType Tab = eUIType::Lobby, Info = eUIType::PopupSurvivorInfo, Picker = eUIType::SelectSurvivor;
 constexpr eUIType Result = eUIType::SurvivorLvupResult, Detail = eUIType::SurvivorDetail;
 
 class SurvivorScreensTest : public BattleFixture {
@@ -59,8 +63,78 @@ protected:
         return heads;
     }
 
+    void OpenTab() { Open(eUIType::Lobby, Lobby::Data{.PageType = ePartsType::SURVIVOR}); }
     void OpenInfo(int tid) { Open(Info, SurvivorInfo::Data{.Target = Unit(tid)}); }
 };
+
+TEST_F(SurvivorScreensTest, TheTabShowsWhoHasJoinedAndWhatIsWaiting) {
+    KeepOnly({Roxy, Gus, Pip, Mina});
+    for (const int tid : {Roxy, Gus, Pip}) Unit(tid)->SetIsNew(false);
+    SetLevel(Gus, 4, 5);
+    SetLevel(Pip, MaxLevel, 99);
+    OpenTab();
+    const auto dots = [] {
+        std::string marks;
+        for (int card = 0; card < 5; ++card) marks += IsShown(Tab, fmt::format("Cells_Card_{}/Dot", card)) ? '!' : '-';
+        return marks;
+    };
+    EXPECT_EQ(dots(), "-!-!-") << "Gus can level up, and Mina is new";
+    EXPECT_EQ(TextOf(Tab, "Cells_Card_1/Cards"), "5/5");
+    EXPECT_TRUE(IsShown(Tab, "Cells_Card_2/Max"));
+    EXPECT_EQ(TextOf(Tab, "Cells_Card_4/Condition"), "Clear stage 7");
+    Shot("survivor_tab");
+
+    Tap(Tab, "Cells_Card_4");
+    EXPECT_FALSE(IsOpen(Info));
+    Tap(Tab, "AutoLvup");
+    EXPECT_EQ(Unit(Gus)->Level, 5);
+    EXPECT_TRUE(IsOpen(Result));
+    EXPECT_TRUE(IsDim(Tab, "AutoLvup"));
+    EXPECT_EQ(dots(), "-----");
+}
+
+TEST_F(SurvivorScreensTest, ANewGunGoesIntoEveryHandAndARefreshAddsNoModel) {
+    User().UserData->OwnGuns.push_back(std::make_shared<UserGunData>(Twin));
+    GiveEveryClip();
+    for (const auto& unit : User().OwnUnits()) {
+        SetLevel(unit->TID, 3 * (unit->TID - Roxy) + 1, 20);
+        User().AutoEquipClips(unit, eClipPartType::ALL);
+    }
+    OpenTab();
+    EXPECT_FALSE(IsShown(Tab, "Cells_Gun_0/Dim")) << "the owned gun comes first";
+    EXPECT_EQ(TextOf(Tab, "Cells_Gun_1/Condition"), "Clear stage 3");
+
+    User().EquipGun(User().GetOwnGunData(Twin)->Table);
+    ObserverManager::Instance().OnEvent<eObserverType::Update_GunChange>();
+    Screens().Get<UILobby>()->RefreshCurrentUI();
+    Settle();
+    const auto models = NodeOf(Tab, "SurvivorPage").AllBelow<UnitModel>();
+    EXPECT_EQ(models.size(), 1 + User().OwnUnits().size());
+    for (const UnitModel* model : models) EXPECT_EQ(model->Gun->GetNode().Name(), "Gun_Twin");
+    Shot("survivor_tab_full");
+
+    Tap(Tab, "AutoLvup");
+    RunFor(1);
+    Shot("survivor_all_levelled");
+}
+
+TEST_F(SurvivorScreensTest, LeavingTheTabPutsTheNewLeaderAndCostumesOnTheCar) {
+    const auto box = AddBox(Saw, Gus);
+    User().AddCostume(CaptainHead);
+    OpenTab();
+    Tap(Tab, "Cells_Card_2");
+    Tap(Info, "Leader");
+    Tap(Info, "Left");
+    Tap(Info, "AutoEquip");
+
+    Tap(Info, "Leader");
+    Tap(eUIType::Notice, "Ok");
+    EXPECT_TRUE(User().IsLeaderUnit(Pip)) << "someone who is seated cannot lead";
+    EXPECT_FALSE(IsOpen(Info));
+    EXPECT_EQ(Screens().Get<UILobby>()->CurrentTab(), ePartsType::BATTLE);
+    EXPECT_EQ(Car().Unit()->Model()->HeadObject->GetNode().Name(), "Head_Pip");
+    EXPECT_EQ(box->BatchUnit->Model()->HeadObject->GetNode().Name(), "Head_Gus_Captain");
+}
 
 TEST_F(SurvivorScreensTest, ALevelUpShowsItsResultAndRefreshesThePage) {
     SetLevel(Gus, 1, 1);
