@@ -6,6 +6,7 @@
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/options/LocalGameData.h"
 #include "framework/pool/PoolManager.h"
 #include "player/record/UserDatas.h"
 #include "player/stats/UserGunData.h"
@@ -122,7 +123,7 @@ TEST_F(SurvivorTest, DraggingAimsTheGunAndTheHeadUntilTheFingerLifts) {
     const auto& gun = *Model().Gun;
     const Vec2 onScreen = Play().MainCam()->WorldToScreenPoint(Vec3(gun.MoveTf->Position(), 0));
     const auto post = [&](Input::Kind kind, float angle) {
-        Input::Get().Post({.kind = kind, .position = onScreen + 200.0f * DirectionOf(angle)});
+        Input::Get().Post({.kind = kind, .position = onScreen + 450.0f * DirectionOf(angle)});
         RunFrames(2);
     };
 
@@ -132,11 +133,11 @@ TEST_F(SurvivorTest, DraggingAimsTheGunAndTheHeadUntilTheFingerLifts) {
     EXPECT_TRUE(gun.Range().IsLive());
     Shot("leader_aiming");
 
-    post(Input::Kind::Move, 85);
-    EXPECT_LT(gun.MoveTf->Rotation(), 85);
+    post(Input::Kind::Move, 70);
+    EXPECT_FLOAT_EQ(gun.MoveTf->Rotation(), LocalGameData::Value().MaxGunRotationZ);
     EXPECT_FLOAT_EQ(HeadAngle(Leader()), 32);
 
-    post(Input::Kind::Release, 85);
+    post(Input::Kind::Release, 70);
     RunFor(1);
     EXPECT_FALSE(gun.Range().IsLive());
     EXPECT_NEAR(gun.MoveTf->Rotation(), 0, 0.5);
