@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
 
 #include "ui/OpenData.h"
 
@@ -36,3 +39,10 @@ struct Data : IUIMonoData {
     const CostumTableData* Table = nullptr;
 };
 }  // namespace Costume
+
+namespace ItemInfo {
+struct UIData : IUIMonoData {
+    std::string TextKey;
+    Vec2 UiPos;  // the tapped cell's position
+};
+}  // namespace ItemInfo
