@@ -1,5 +1,6 @@
 #include "screens/daily/UIPopupAttend.h"
 
+#include "engine/base/Signal.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/assets/Resource.h"
@@ -53,9 +54,11 @@ void UIAttendSlot::SetDefault(const AttendTableData& row) {
     if (row.RewardType == eRewardType::SURVIVOR_GACHA) return Resource::SetUiTexture(*_icon, "gacha_survivor_box");
 
     const auto* costume = row.RewardType == eRewardType::COSTUME ? RowOf<CostumTableData>(row.Value) : nullptr;
-    Resource::SetImage(*_icon, costume ? eAtlasType::Costume : eAtlasType::Common, costume ? costume->Icon : CommonIconOf(row));
+    Resource::SetImage(*_icon, costume ? eAtlasType::Costume : eAtlasType::Common,
+                       costume ? costume->Icon : CommonIconOf(row));
     if (!costume) return;
-    if (const auto* wearer = FirstRow<SurvivorTableData>([=](const auto& one) { return one.GroupID == costume->GroupID; })) {
+    if (const auto* wearer =
+            FirstRow<SurvivorTableData>([=](const auto& one) { return one.GroupID == costume->GroupID; })) {
         _survivorIcon->SetEnabled(true);
         Resource::SetImage(*_survivorIcon, eAtlasType::Common, wearer->Icon);
     }
@@ -77,7 +80,8 @@ void UIAttendSlot::Fields(FieldList& fields) {
 void UIPopupAttend::Init(const OpenData& data) {
     UIScreen::Init(data);
     _lastSlotPrefab->SetActive(false);
-    for (int i = 0; i < LastDayRewards; ++i) Utility::CreateUISlots(_lastSlots, *_lastSlotPrefab, *_lastSlotParent, i, {});
+    for (int i = 0; i < LastDayRewards; ++i)
+        Utility::CreateUISlots(_lastSlots, *_lastSlotPrefab, *_lastSlotParent, i, {});
 }
 
 void UIPopupAttend::RefreshUI(const OpenData& data) {
@@ -144,7 +148,8 @@ void UIPopupAttend::OnClick(std::string_view key) {
              *_lastSlotParent);
 }
 
-void UIPopupAttend::TryClaim(const Claim& claim, const AttendTableData& row, std::string_view adsName, const Node& cell) {
+void UIPopupAttend::TryClaim(const Claim& claim, const AttendTableData& row, std::string_view adsName,
+                             const Node& cell) {
     if (!Utility::IsConnectNetwork(true, false) || Collect(claim)) return;
     UserDataManager& user = UserDataManager::Instance();
     if (!user.IsCanAdsAttend(&row)) return ShowItemInfo(row.Info, cell);
@@ -159,7 +164,8 @@ bool UIPopupAttend::Collect(const Claim& claim) {
     const std::optional<RewardList> rewards = claim();
     if (rewards && !rewards->empty()) {
         ShowClaims();
-        UIManager::Instance().ActiveUI(eUIType::Reward, Reward::Data{.ResultType = eResultType::ATTEND, .Items = *rewards});
+        UIManager::Instance().ActiveUI(eUIType::Reward,
+                                       Reward::Data{.ResultType = eResultType::ATTEND, .Items = *rewards});
     }
     return rewards.has_value();
 }

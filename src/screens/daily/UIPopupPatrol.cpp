@@ -1,5 +1,6 @@
 #include "screens/daily/UIPopupPatrol.h"
 
+#include "engine/base/Signal.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Label.h"
 #include "framework/assets/Resource.h"
@@ -123,7 +124,8 @@ void UIPopupPatrol::OnEventUpdate() {
 
 void UIPopupPatrol::RefreshADS() {
     _ads->SetIsDim(!_ctr->IsCanADS());
-    _skipCount->SetText(TableManager::Instance().GetString("PATROL_12", _ctr->MaxAds() - _ctr->CurAdsCount(), _ctr->MaxAds()));
+    _skipCount->SetText(
+        TableManager::Instance().GetString("PATROL_12", _ctr->MaxAds() - _ctr->CurAdsCount(), _ctr->MaxAds()));
 }
 
 void UIPopupPatrol::InvokeTime() {
