@@ -59,7 +59,7 @@ void CheckBattles() {
         check.OptionalId<DebuffTableData>(row.DebuffTID);
         check.Template("Effect/Prefabs", row.HitEffect);
         check.Template("Skill/Prefabs", row.Prefab);
-        check.Sprite("Common", row.Icon_Skill);
+        check.Sprite("Weapons", row.Icon_Skill);
         for (const std::string& sound : {row.HitSound, row.Sound_01, row.Sound_02}) check.Sound(sound);
     });
     CheckEach<RouletteTableData>(

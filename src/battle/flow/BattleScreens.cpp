@@ -2,7 +2,10 @@
 
 #include "engine/widgets/Canvas.h"
 #include "player/stats/CarBoxInfo.h"
+#include "screens/battle/UIBattle.h"
+#include "screens/battle/UIPopupSelectEnhance.h"
 #include "screens/lobby/UILobby.h"
+#include "screens/results/UIPopupVictory.h"
 #include "ui/UIManager.h"
 #include "ui/hud/UIWeaponGroupSlot.h"
 #include "units/car/BoxObject.h"
@@ -27,12 +30,12 @@ void OpenFail() {
     UIManager::Instance().ActiveUI(eUIType::Fail);
 }
 
-void OpenVictory(RewardList) {
-    UIManager::Instance().ActiveUI(eUIType::Victory);
+void OpenVictory(RewardList rewards) {
+    UIManager::Instance().ActiveUI(eUIType::Victory, Victory::Data{.Items = std::move(rewards)});
 }
 
-void OpenEnhance(std::shared_ptr<CarBoxInfo>) {
-    UIManager::Instance().ActiveUI(eUIType::Enhance);
+void OpenEnhance(std::shared_ptr<CarBoxInfo> box) {
+    UIManager::Instance().ActiveUI(eUIType::Enhance, Enhance::Data{.Target = std::move(box)});
 }
 
 void OpenRoulette(RouletteObject&) {
@@ -56,11 +59,13 @@ void FlyGold(float value, Vec2 from, bool isToLobby) {
     UIManager& screens = UIManager::Instance();
     Vec2 counter = from;
     if (const UILobby* lobby = screens.Get<UILobby>(); lobby && isToLobby) counter = lobby->GoldPos();
+    if (const UIBattle* battle = screens.Get<UIBattle>(); battle && !isToLobby) counter = battle->GoldPos();
     screens.OnRunParticleImage(eActionCostType::GOLD, from, counter, value);
 }
 
 void FlyEnergy(float value, Vec2 from) {
-    UIManager::Instance().OnRunParticleImage(eActionCostType::ENERGY, from, from, value);
+    const UIBattle* battle = UIManager::Instance().Get<UIBattle>();
+    UIManager::Instance().OnRunParticleImage(eActionCostType::ENERGY, from, battle ? battle->EnergyPos() : from, value);
 }
 
 void LandAll() {

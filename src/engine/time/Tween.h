@@ -32,11 +32,11 @@ public:
     /// back on the last, give or take `randomness` degrees.
     static Tween Shake(Node& node, float duration, float strength, int vibrato, float randomness);
     static Tween Value(const Object& target, float from, float to, float duration, std::function<void(float)> set);
-    /// For anything with `Alpha()` and `SetAlpha()`.
+    /// For anything with a field `Alpha`.
     template <class T>
     static Tween Fade(T& target, float to, float duration) {
         return Towards(
-            target, [&target] { return Vec2(target.Alpha()); }, [&target](Vec2 v) { target.SetAlpha(v.x); }, Vec2(to),
+            target, [&target] { return Vec2(target.Alpha); }, [&target](Vec2 v) { target.Alpha = v.x; }, Vec2(to),
             duration);
     }
     static Tween Towards(const Object& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,

@@ -3,9 +3,16 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/assets/Resource.h"
+#include "framework/utility/ConvertMoney.h"
 #include "framework/utility/Utility.h"
+#include "player/Lookup.h"
+#include "player/record/RewardData.h"
 #include "tables/TableEnums.h"
 #include "tables/TableManager.h"
+#include "tables/rows/ClipTables.h"
+#include "tables/rows/SurvivorTables.h"
+#include "tables/rows/WeaponTables.h"
 #include "ui/widgets/UIReddot.h"
 
 namespace {
@@ -16,6 +23,27 @@ const RegisterComponent<UIDevSlot> DevSlotType("UIDevSlot");
 const RegisterComponent<UIGachaRateSlot> GachaRateSlotType("UIGachaRateSlot");
 const RegisterComponent<UIWeaponAbilitySlot> WeaponAbilitySlotType("UIWeaponAbilitySlot");
 const RegisterComponent<UIWeaponPerthnakhonSlot> WeaponPerthnakhonSlotType("UIWeaponPerthnakhonSlot");
+
+template <class Row>
+std::string IconOf(int id, std::string Row::*column) {
+    const Row* row = RowOf<Row>(id);
+    return row ? row->*column : "";
+}
+
+std::pair<eAtlasType, std::string> IconOf(const RewardData& reward) {
+    switch (reward.RewardType) {
+        case eRewardType::SURVIVOR: return {eAtlasType::Common, IconOf(reward.TID, &SurvivorTableData::Icon)};
+        case eRewardType::WEAPON: return {eAtlasType::Weapons, IconOf(reward.TID, &WeaponTableData::Icon_Weapon)};
+        case eRewardType::GUN: return {eAtlasType::Weapons, IconOf(reward.TID, &GunTableData::Icon_Weapon)};
+        case eRewardType::CLIP: return {eAtlasType::Item, IconOf(reward.TID, &ClipTableData::Icon)};
+        case eRewardType::COSTUME: return {eAtlasType::Costume, IconOf(reward.TID, &CostumTableData::Icon)};
+        default: {
+            std::string icon;
+            Utility::GetRewardItemInfos(reward.RewardType, icon);
+            return {eAtlasType::Common, icon};
+        }
+    }
+}
 
 }  // namespace
 
@@ -66,6 +94,23 @@ void UIWeaponAbilitySlot::Fields(FieldList& fields) {
     fields("Desc", Desc);
     fields("Icon", Icon);
     fields("Dim", Dim);
+}
+
+void UIWeaponPerthnakhonSlot::Set(const RewardData& reward) {
+    if (reward.RewardType == eRewardType::CLIP) {
+        Resource::SetImage(*_bg, eAtlasType::Item, fmt::format("grade_0{}", reward.Grade));
+    } else {
+        Resource::SetImage(*_bg, eAtlasType::Common, "Frame_04_Yellow");
+    }
+    const auto [atlas, icon] = IconOf(reward);
+    Resource::SetImage(*Icon, atlas, icon);
+    Value->SetText(reward.Value >= 2 ? ConvertMoney::Format(reward.Value) : "");
+
+    const auto* costume = reward.RewardType == eRewardType::COSTUME ? RowOf<CostumTableData>(reward.TID) : nullptr;
+    const auto* wearer =
+        FirstRow<SurvivorTableData>([=](const auto& row) { return costume && row.GroupID == costume->GroupID; });
+    CostumeIcon->SetEnabled(wearer != nullptr);
+    if (wearer) Resource::SetImage(*CostumeIcon, eAtlasType::Common, wearer->Icon);
 }
 
 void UIWeaponPerthnakhonSlot::Fields(FieldList& fields) {

@@ -8,6 +8,7 @@
 class Image;
 class Label;
 class UIReddot;
+struct RewardData;
 
 // The small cells that several screens share. Their screens fill the public fields.
 
@@ -72,6 +73,8 @@ public:
     Handle<Image> _bg, Icon;
     Handle<Image> CostumeIcon;  // the survivor who wears it
     Handle<Label> Value;
+
+    void Set(const RewardData& reward);
 
     void Fields(FieldList& fields) override;
 };
