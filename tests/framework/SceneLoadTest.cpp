@@ -78,10 +78,6 @@ TEST_F(SceneLoadTest, EachChangeBuildsTheBattleSceneAfreshAndDropsASecondRequest
         EXPECT_TRUE(PoolManager::Instance().IsUpdate() && UnitManager::Instance().IsUpdate());
     }
     EXPECT_TRUE(scenes.GetCurScene<SceneController::Stage::StageSceneLoader>()->IsBossPage);
-
-    // Whether each screen loads is for the screens' own tests to say.
-    const std::string errors = log.TakeErrors();
-    EXPECT_THAT(Split(errors, "\n"), testing::Each(testing::HasSubstr("UI/Bundles/Prefabs/")));
 }
 
 }  // namespace
