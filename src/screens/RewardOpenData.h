@@ -20,6 +20,12 @@ struct Data : IUIMonoData {
 
 }  // namespace Reward
 
+namespace GachaBox {
+struct UIData : IUIMonoData {
+    const GachaTableData* GachaTable = nullptr;
+};
+}  // namespace GachaBox
+
 namespace Gacha {
 
 struct Data : IUIMonoData {

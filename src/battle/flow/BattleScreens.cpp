@@ -6,6 +6,7 @@
 #include "screens/battle/UIPopupSelectEnhance.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/results/UIPopupVictory.h"
+#include "screens/roulette/UIRoulette.h"
 #include "ui/UIManager.h"
 #include "ui/hud/UIWeaponGroupSlot.h"
 #include "units/car/BoxObject.h"
@@ -38,8 +39,8 @@ void OpenEnhance(std::shared_ptr<CarBoxInfo> box) {
     UIManager::Instance().ActiveUI(eUIType::Enhance, Enhance::Data{.Target = std::move(box)});
 }
 
-void OpenRoulette(RouletteObject&) {
-    UIManager::Instance().ActiveUI(eUIType::Roulette);
+void OpenRoulette(RouletteObject& tapped) {
+    UIManager::Instance().ActiveUI(eUIType::Roulette, Roulette::UIData{.Obj = tapped});
 }
 
 bool IsOverTrash(Vec2 screenPoint) {

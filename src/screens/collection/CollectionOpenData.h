@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -46,3 +47,9 @@ struct UIData : IUIMonoData {
     Vec2 UiPos;  // the tapped cell's position
 };
 }  // namespace ItemInfo
+
+namespace EngraftClipResult {
+struct Data : IUIMonoData {
+    std::vector<std::shared_ptr<ClipData>> ClipDatas;  // what a merge made, each with its number of copies
+};
+}  // namespace EngraftClipResult

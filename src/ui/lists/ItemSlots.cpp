@@ -88,6 +88,14 @@ void UIGachaRateSlot::Fields(FieldList& fields) {
     fields.Required("GradeColors", _gradeColors);
 }
 
+void UIWeaponAbilitySlot::Set(bool isDim, const WeaponAbilityTableData& table) {
+    const bool countsLevels = table.Type == eWeaponAbilityType::UNLOCK;
+    Dim->SetActive(isDim);
+    Lv->SetText(fmt::format("Lv.{}", table.Need_Lv));
+    Desc->SetText(TableManager::Instance().GetString(table.Info, countsLevels ? std::to_string(table.Stat) : Utility::ConvertToSmartPercentage(table.Stat)));
+    Resource::SetImage(*Icon, eAtlasType::Common, table.Icon);
+}
+
 void UIWeaponAbilitySlot::Fields(FieldList& fields) {
     UIBaseSlot::Fields(fields);
     fields("Lv", Lv);

@@ -9,6 +9,7 @@ class Image;
 class Label;
 class UIReddot;
 struct RewardData;
+struct WeaponAbilityTableData;
 
 // The small cells that several screens share. Their screens fill the public fields.
 
@@ -64,6 +65,7 @@ public:
     Handle<Image> Icon;
     Handle<Node> Dim;
 
+    void Set(bool isDim, const WeaponAbilityTableData& table);
     void Fields(FieldList& fields) override;
 };
 
