@@ -3,6 +3,7 @@
 #include "battle/flow/PlayManager.h"
 #include "engine/host/Random.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Label.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/utility/ConvertMoney.h"
 #include "player/Lookup.h"

@@ -1,7 +1,6 @@
 #include "screens/roulette/UIRouletteSlot.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/time/Tween.h"
 #include "framework/sound/GameSoundManager.h"
 
 namespace {
@@ -50,7 +49,8 @@ void UIRouletteSlot::Stop() {
         const float slowness = Clamp01(0.7f * pass / lastPass + 0.3f * (1 - static_cast<float>(distance) / count));
         const float duration = Lerp(_loopDuration, _stopDuration, slowness);
         Node& symbol = *_slots[index];
-        Tween move = step == lastStep ? Tween::LocalMove(symbol, InWindow, duration).SetEase(_stopEase) : Fall(symbol, duration);
+        Tween move =
+            step == lastStep ? Tween::LocalMove(symbol, InWindow, duration).SetEase(_stopEase) : Fall(symbol, duration);
         stop.Join(move.SetDelay(_endDelay * (index + pass * (count - 1))));
     }
     stop.OnComplete(*this, [this] {

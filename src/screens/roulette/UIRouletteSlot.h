@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/time/Ease.h"
+#include "engine/time/Tween.h"
 #include "ui/lists/UIBaseSlot.h"
-
-
 
 /// One reel. Its symbols wait above the window and fall through it, at first evenly and then ever more slowly.
 class UIRouletteSlot final : public UIBaseSlot {
@@ -19,14 +17,14 @@ private:
     Tween Fall(Node& symbol, float duration) const;
 
     std::vector<Handle<Node>> _slots;  // the symbols, in their order
-    int _loopCount = 5;  // passes of the spin
+    int _loopCount = 5;                // passes of the spin
     Ease _startEase = Ease::InBounce;
     Ease _stopEase = Ease::OutBounce;
     float _startDuration = 0.2f;  // seconds of the first step
-    float _loopDuration = 0.1f;  // of a step of the spin
-    float _stopDuration = 1;  // of the slowest step of the stop
-    float _endDelay = 0.05f;  // between the steps of the stop
-    int _endLoop = 5;  // the last pass of the stop
+    float _loopDuration = 0.1f;   // of a step of the spin
+    float _stopDuration = 1;      // of the slowest step of the stop
+    float _endDelay = 0.05f;      // between the steps of the stop
+    int _endLoop = 5;             // the last pass of the stop
 
     int _targetNum = 0;  // an index into the symbols
     std::function<void()> EndCall;

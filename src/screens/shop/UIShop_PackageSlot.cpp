@@ -9,6 +9,7 @@
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
+#include "player/record/ShopRecords.h"
 #include "screens/shop/ShopCountdown.h"
 #include "tables/rows/ShopTables.h"
 
@@ -16,10 +17,10 @@ namespace {
 
 const RegisterComponent<UIShop_PackageSlot> UIShop_PackageSlotType("UIShop_PackageSlot");
 
-
 }  // namespace
 
-void UIShop_PackageSlot::Load(const Object& owner, const PackageTableData& row, Node& parent, std::function<void(UIShop_PackageSlot*)> done) {
+void UIShop_PackageSlot::Load(const Object& owner, const PackageTableData& row, Node& parent,
+                              std::function<void(UIShop_PackageSlot*)> done) {
     const auto arrive = [&row, &parent, done = std::move(done)](const TemplatePtr& loaded) {
         const auto* model = loaded ? loaded->Root().Get<UIShop_PackageSlot>() : nullptr;
         if (!model) {
