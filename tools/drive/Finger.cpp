@@ -41,7 +41,7 @@ PointerTarget* LiveTargetOn(const Node& node) {
 Node* FindNode(Node& top, std::string_view path) {
     Node* node = &top;
     for (std::string_view name : Split(path, "/")) {
-        node = FindNamed(*node, name);
+        if (name != ".") node = FindNamed(*node, name);
         if (!node) break;
     }
     return node;

@@ -73,6 +73,17 @@ public:
         }
     }
 
+    /// Closes popups until the lobby has been free of them for a moment.
+    void Dismiss() {
+        const double deadline = Time::Real() + Session::MaxWaitSeconds;
+        for (double freeSince = Time::Real(); Time::Real() < freeSince + 1; _session.RunFor(StepSeconds)) {
+            if (Time::Real() > deadline) throw StepFailure("stuck at " + OpenScreenNames());
+            if (TakesTaps(eUIType::Lobby) && UIManager::Instance().GetCurUI() == OpenScreen(eUIType::Lobby)) continue;
+            Act();
+            freeSince = Time::Real();
+        }
+    }
+
 private:
     void Act() {
         UIMono* top = UIManager::IsLoad() ? UIManager::Instance().GetCurUI() : nullptr;
@@ -160,6 +171,9 @@ const RegisterCommand PlayCommand("play", [](Script& script, Arguments& argument
     const int stages = arguments.Take<int>();
     while (CurrentStage() <= stages) PlainPlayer(script.session).ClearStage();
 });
+
+const RegisterCommand DismissCommand("dismiss",
+                                     [](Script& script, Arguments&) { PlainPlayer(script.session).Dismiss(); });
 
 const RegisterCommand PlayUntilCommand("play until", [](Script& script, Arguments& arguments) {
     PlainPlayer(script.session).PlayUntil(arguments.Take<eUIType>());

@@ -28,6 +28,12 @@ void WriteDataFile(Script& script, Arguments& arguments) {
     if (const auto error = WriteFileAtomically(file, arguments.Rest())) throw StepFailure(error.message());
 }
 
+void Repeat(Script& script, Arguments& arguments) {
+    const int times = arguments.Take<int>();
+    const Path file = script.Resolve(arguments.Word());
+    for (int i = 0; i < times; ++i) script.RunFile(file);
+}
+
 void Restart(Script& script, Arguments&) {
     script.session.Quit();
     script.session.Start();
@@ -45,6 +51,7 @@ const RegisterCommand RunCommands[] = {
     {"shot", [](Script& script, Arguments& arguments) { script.session.SaveScreenshot(arguments.Word()); }},
     {"expect error", [](Script& script, Arguments& text) { script.session.AllowError(text.Rest()); }, Nothing},
     {"include", [](Script& script, Arguments& file) { script.RunFile(script.Resolve(file.Word())); }, Nothing},
+    {"repeat", Repeat, Nothing},
     {"setting", SetSetting, Nothing},
     {"file", WriteDataFile, Nothing},
 };

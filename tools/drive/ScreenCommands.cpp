@@ -27,6 +27,14 @@ Node& TakeNode(Arguments& arguments) {
     return NodeOf(type, arguments.Word());
 }
 
+/// Null unless it is showing.
+const Node* OnBattlefield(std::string_view path) {
+    for (Node* root : {&Scene::Get().Root(), &Scene::Get().PersistentRoot()}) {
+        if (const Node* node = FindNode(*root, path); node && node->IsActiveInScene()) return node;
+    }
+    return nullptr;
+}
+
 /// "X Y" in fractions of the view from its bottom left, "world NODE" for a node of the battlefield, or "SCREEN NODE".
 Vec2 TakePoint(Arguments& arguments) {
     if (arguments.NextIsNumber()) {
@@ -36,9 +44,8 @@ Vec2 TakePoint(Arguments& arguments) {
     if (Arguments(arguments).Word() != "world") return Canvas::ScreenRectOf(TakeNode(arguments)).Center();
     arguments.Word();
     const std::string path = arguments.Word();
-    const Node* node = FindNode(Scene::Get().Root(), path);
-    if (!node) node = FindNode(Scene::Get().PersistentRoot(), path);
-    Require(node && node->IsActiveInScene(), path + " is not on the battlefield");
+    const Node* node = OnBattlefield(path);
+    Require(node, path + " is not on the battlefield");
     return WorldToScreen(node->Position());
 }
 
@@ -123,6 +130,16 @@ void UntilShown(Script& script, Arguments& arguments) {
     script.session.RunUntil(isShowing, "it");
 }
 
+void UntilSeen(Script& script, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const auto isWellInView = [&path] {
+        const Node* node = OnBattlefield(path);
+        return node &&
+               Rect::Around(Display::Size() * 0.5f, Display::Size() * 0.8f).Contains(WorldToScreen(node->Position()));
+    };
+    script.session.RunUntil(isWellInView, "it");
+}
+
 void UntilState(Script& script, Arguments& arguments) {
     const auto state = arguments.Take<eGameStateType>();
     script.session.RunUntil([state] { return BattleState() == state; }, "it");
@@ -133,8 +150,8 @@ void UntilDamage(Script& script, Arguments& arguments) {
     const auto isShowing = [&amount] {
         const UIMono* hud = OpenScreen(eUIType::HUD);
         return hud && std::ranges::any_of(hud->GetNode().AllBelow<DamageNumber>(), [&](const DamageNumber* number) {
-            return number->IsLive() && number->Text() == amount;
-        });
+                   return number->IsLive() && number->Text() == amount;
+               });
     };
     script.session.RunUntil(isShowing, "such a hit");
 }
@@ -172,6 +189,7 @@ const RegisterCommand ScreenCommands[] = {
     {"until closed", UntilClosed},
     {"until shown", UntilShown},
     {"until damage", UntilDamage},
+    {"until seen", UntilSeen},
     {"until state", UntilState},
     {"expect screen", ExpectScreen},
     {"expect closed", ExpectClosed},
