@@ -1,5 +1,6 @@
 #include "screens/collection/items/ClipEngraft.h"
 
+#include "framework/events/ObserverManager.h"
 #include "framework/utility/Utility.h"
 #include "player/UserDataManager.h"
 #include "player/stats/ClipData.h"
@@ -11,7 +12,6 @@ namespace {
 
 const RegisterComponent<UIPopupClipEngraft> UIPopupClipEngraftType("UIPopupClipEngraft");
 const RegisterComponent<UIPopupEngraftClipResult> UIPopupEngraftClipResultType("UIPopupEngraftClipResult");
-
 
 }  // namespace
 
@@ -70,6 +70,21 @@ void UIPopupEngraftClipResult::RefreshUI(const OpenData& data) {
     UIScreen::RefreshUI(data);
     if (const auto* result = data.As<EngraftClipResult::Data>()) _items = result->ClipDatas;
     RefreshScrollDO(static_cast<int>(_items.size()));
+    ObserverManager::Instance().AddListener<eObserverType::Update_Clip>(this, &UIPopupEngraftClipResult::ShowLocks);
+    ShowLocks();
+}
+
+void UIPopupEngraftClipResult::Release() {
+    UIScreen::Release();
+    ObserverManager::Instance().RemoveListener<eObserverType::Update_Clip>(this, &UIPopupEngraftClipResult::ShowLocks);
+}
+
+void UIPopupEngraftClipResult::ShowLocks() {
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const auto owned = UserDataManager::Instance().GetOwnClipData(_items[i]->TID(), _items[i]->Grade);
+        _items[i]->IsLock = owned && owned->IsLock;
+        OnSetSlot(*Slots[i], static_cast<int>(i));
+    }
 }
 
 void UIPopupEngraftClipResult::OnSetSlot(UIClipSlot& slot, int num) {

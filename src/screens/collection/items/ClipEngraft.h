@@ -30,9 +30,12 @@ private:
 class UIPopupEngraftClipResult final : public UIScreen<eUIType::EngraftClipResult, UIMonoScroll<UIClipSlot>> {
 public:
     void RefreshUI(const OpenData& data) override;
+    void Release() override;
     void OnSetSlot(UIClipSlot& slot, int num) override;
     void OnClickSlot(int idx) override;
 
 private:
+    void ShowLocks();
+
     std::vector<std::shared_ptr<ClipData>> _items;  // copies, which count only what was made
 };
