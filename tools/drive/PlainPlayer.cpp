@@ -1,16 +1,20 @@
-// The plain player: buys sensibly, uses every skill as soon as it is ready, and takes no offers.
+// The plain player: buys sensibly, uses its skills in turn, claims what is free, and takes no ad offers.
 
 #include "battle/flow/PlayManager.h"
+#include "drive/Errands.h"
 #include "drive/Screens.h"
 #include "drive/Script.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Widgets.h"
+#include "framework/scenes/SceneLoadManager.h"
 #include "player/UserDataManager.h"
 #include "player/record/BattlePlayData.h"
+#include "player/stats/BossStageInfoData.h"
 #include "player/stats/PlayerCarInfo.h"
 #include "player/stats/StageInfoData.h"
 #include "player/stats/UserWeaponData.h"
 #include "screens/lobby/UILobby.h"
+#include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/hud/UIWeaponGroupSlot.h"
 #include "ui/lists/UIBaseSlot.h"
@@ -31,37 +35,45 @@ bool IsShowing(const Node* node) {
     return node && node->IsActiveInScene();
 }
 
-/// The number of the stage that the player has reached.
-int CurrentStage() {
-    const bool hasRecord = UserDataManager::IsLoad() && UserDataManager::Instance().UserData;
-    return hasRecord ? UserDataManager::Instance().StageInfo()->RealStageClearCount : 1;
+/// The number of the stage, or of the boss, that the player has reached.
+int Reached(eSceneType mode) {
+    if (!UserDataManager::IsLoad() || !UserDataManager::Instance().UserData) return 1;
+    const UserDataManager& user = UserDataManager::Instance();
+    return mode == eSceneType::Boss ? user.BossStageInfo()->RealDiffculty : user.StageInfo()->RealStageClearCount;
 }
 
 class PlainPlayer {
 public:
     explicit PlainPlayer(Session& session) : _session(session) {}
 
-    /// Ends as the stage's last barrack falls.
-    void ClearStage() {
-        const int stage = CurrentStage();
+    /// Ends as the stage's last barrack, or the boss, falls.
+    void Clear(eSceneType mode) {
+        _mode = mode;
+        const int number = Reached(mode);
+        const std::string name = fmt::format("{} {}", mode == eSceneType::Boss ? "boss" : "stage", number);
         int attempts = 0;
-        double battleSeconds = 0, lastChange = Time::Real();
+        double battleSeconds = 0, longest = 0, lastChange = Time::Real();
         bool wasFighting = false;
-        while (CurrentStage() == stage) {
+        while (Reached(mode) == number) {
             const bool isFighting = PlayManager::IsLoad() && PlayManager::Instance().IsPlay();
             const double now = Time::Real();
-            if (isFighting != wasFighting) lastChange = now;
+            if (isFighting != wasFighting) {
+                lastChange = now;
+                _errands.Reset();
+            }
             if (isFighting && !wasFighting && ++attempts > MaxAttempts) {
-                throw StepFailure(fmt::format("stage {} stands after {} attempts", stage, MaxAttempts));
+                throw StepFailure(fmt::format("{} stands after {} attempts", name, MaxAttempts));
             }
             if (now - lastChange > Session::MaxWaitSeconds) throw StepFailure("stuck at " + OpenScreenNames());
             wasFighting = isFighting;
 
             Act();
             _session.RunFor(StepSeconds);
-            if (isFighting) battleSeconds += Time::Real() - now;
+            if (!isFighting) continue;
+            battleSeconds += Time::Real() - now;
+            longest = std::max(longest, Time::Real() - lastChange);
         }
-        fmt::print("stage {} attempts {} seconds {:.0f}\n", stage, attempts, battleSeconds);
+        fmt::print("{} attempts {} seconds {:.0f}\nlongest battle {:.0f}\n", name, attempts, battleSeconds, longest);
     }
 
     void PlayUntil(eUIType screen) {
@@ -89,10 +101,12 @@ private:
         UIMono* top = UIManager::IsLoad() ? UIManager::Instance().GetCurUI() : nullptr;
         if (!top || !TakesTaps(top->UIType())) return;
         Node& screen = top->GetNode();
+        if (!_route.empty() && _route.front().screen == top->UIType()) return FollowRoute(screen);
         switch (top->UIType()) {
             case eUIType::Lobby: return Prepare(dynamic_cast<UILobby&>(*top));
-            case eUIType::Battle:
-            case eUIType::Enhance: return TapReadyCell(screen);
+            case eUIType::Battle: return UseSkill(screen);
+            case eUIType::Enhance: return Tap(FindNode(screen, "Choices_Choice_0"));
+            case eUIType::SelectSurvivor: return Tap(FindNode(screen, "Select"));
             case eUIType::Tutorial: return Tap(FindNode(screen, "Touch"));
             case eUIType::CTU: return Tap(FindNode(screen, "OK"));
             case eUIType::Intro: return Tap(FindNode(screen, "SKIP"));
@@ -107,19 +121,47 @@ private:
         if (const auto point = button ? Widgets::Get().FindPointOn(*button) : std::nullopt) _session.finger.Tap(*point);
     }
 
-    /// The last, since the box weapons' skills follow the weaker grenade.
-    void TapReadyCell(Node& screen) {
-        const Node* ready = nullptr;
-        for (const UIBaseSlot* cell : screen.AllBelow<UIBaseSlot>()) {
-            Node& node = cell->GetNode();
-            if (IsShowing(&node) && !IsShowing(FindNode(node, "Dim"))) ready = &node;
+    /// An errand whose next button cannot be reached is given up.
+    void FollowRoute(Node& screen) {
+        Node* node = FindNode(screen, _route.front().path);
+        _route.pop_front();
+        if (!IsShowing(node)) return _route.clear();
+        try {
+            _session.finger.Tap(*node);
+        } catch (const StepFailure&) {
+            _route.clear();
         }
-        Tap(ready);
+    }
+
+    /// Saves up for each skill in turn. Tapping whichever is ready would spend everything on the cheap grenade.
+    void UseSkill(Node& screen) {
+        _route.clear();
+        std::vector<Node*> skills;
+        for (const UIBaseSlot* cell : screen.AllBelow<UIBaseSlot>()) {
+            if (IsShowing(&cell->GetNode())) skills.push_back(&cell->GetNode());
+        }
+        Node* next = skills.empty() ? nullptr : skills[_skillsUsed % skills.size()];
+        if (!next || IsShowing(FindNode(*next, "Dim"))) return;
+        Tap(next);
+        ++_skillsUsed;
+    }
+
+    /// Errands first, then the way to the wanted battle mode. Empty when it is time to build the car.
+    Route NextRoute() {
+        if (!_mode) return {};
+        if (SceneLoadManager::Instance().CurSceneType == eSceneType::Boss) {
+            return _mode == eSceneType::Boss ? Route() : Route{{eUIType::Lobby, "GotoStage"}};
+        }
+        if (Route errand = _errands.Next(); !errand.empty() || _mode != eSceneType::Boss) return errand;
+        if (UserDataManager::Instance().BossKeyTotalCount() <= 0) throw StepFailure("no boss key is left");
+        return {{eUIType::Lobby, "TabBoss"}, {eUIType::Lobby, "Fight"}};
     }
 
     void Prepare(UILobby& lobby) {
         Node& screen = lobby.GetNode();
+        _route.clear();
         if (lobby.CurrentTab() != ePartsType::BATTLE) return Tap(FindNode(screen, "TabBattle"));
+        if (_route = NextRoute(); !_route.empty()) return FollowRoute(screen);
         if (PlayManager::Instance().ActionGold() >= 1) return;
         Node* purchase = NextPurchase(screen);
         Tap(purchase ? purchase : FindNode(screen, "Start"));
@@ -128,6 +170,7 @@ private:
     /// A weapon for an empty box, else another box, else the cheapest upgrade; null when the gold is spent.
     static Node* NextPurchase(Node& lobby) {
         const PlayManager& play = PlayManager::Instance();
+        const int seatPrice = TableManager::Instance().GetValueInt("BatchSurvivorCostValue");
         std::vector<Purchase> upgrades;
         for (const UIWeaponGroupSlot* widget : OpenScreen(eUIType::HUD)->GetNode().AllBelow<UIWeaponGroupSlot>()) {
             if (!widget->IsActive()) continue;
@@ -140,6 +183,7 @@ private:
             if (weapon.Level() < weapon.UserWeaponData->MaxLevel()) {
                 upgrades.push_back({FindNode(buttons, "Levelup_Btn"), box.WeaponLevelupCostValue()});
             }
+            if (play.IsEmptyBatchSurvivor()) upgrades.push_back({FindNode(buttons, "Survivor_Btn"), seatPrice});
             if (box.NextTable()) upgrades.push_back({FindNode(buttons, "Box"), box.NextTable()->NeedGold});
         }
         if (Node* addBox = FindNode(lobby, "AddBox"); IsShowing(addBox) && !IsShowing(FindNode(*addBox, "Dim"))) {
@@ -165,11 +209,20 @@ private:
     }
 
     Session& _session;
+    std::optional<eSceneType> _mode;  // what it is out to clear; without one it stays where it is and runs no errands
+    Errands _errands;
+    Route _route;  // the taps left of the errand under way
+    size_t _skillsUsed = 0;
 };
 
 const RegisterCommand PlayCommand("play", [](Script& script, Arguments& arguments) {
     const int stages = arguments.Take<int>();
-    while (CurrentStage() <= stages) PlainPlayer(script.session).ClearStage();
+    while (Reached(eSceneType::Stage) <= stages) PlainPlayer(script.session).Clear(eSceneType::Stage);
+});
+
+const RegisterCommand PlayBossCommand("play boss", [](Script& script, Arguments& arguments) {
+    const int bosses = arguments.Take<int>();
+    while (Reached(eSceneType::Boss) <= bosses) PlainPlayer(script.session).Clear(eSceneType::Boss);
 });
 
 const RegisterCommand DismissCommand("dismiss",

@@ -1,0 +1,147 @@
+#include "battle/flow/BattleScreens.h"
+#include "engine/host/Host.h"
+#include "framework/options/OptionValues.h"
+#include "player/record/BattlePlayData.h"
+#include "player/stats/PlayerCarInfo.h"
+#include "screens/RewardOpenData.h"
+#include "screens/battle/UIPopupSelectEnhance.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+using eUIType::Battle, eUIType::Fail, eUIType::Option, eUIType::UnlockContents;
+
+class BattleScreensTest : public BattleFixture {
+protected:
+    static Reward::Data Gear(eResultType type) {
+        return {.ResultType = type, .Items = {{.RewardType = eRewardType::GEAR, .Value = 5}}};
+    }
+
+    void LoseWithGold(float gold) {
+        EnterStage();
+        StartQuietBattle();
+        Play().SetOwnGoldValue(0);
+        if (gold > 0) Play().AddGold(gold);
+        Play().OnEndGame(false);
+    }
+
+    void ExpectPayout(int gold) {
+        AwaitLobby();
+        BattleScreens::LandAll();
+        EXPECT_NEAR(Play().OwnGoldValue(), gold, 0.01);
+    }
+};
+
+TEST_F(BattleScreensTest, EachKindOfWeaponHasOneButtonInOrderOfCost) {
+    EnterStage();
+    for (const int weapon : {Rockets, Saw, Rockets}) AddBox(weapon);
+    StartQuietBattle();
+    Settle();
+    EXPECT_FALSE(IsShown(Battle, "Skill_3"));
+
+    Play().OnAddEnergyByUI(Play().PlayerInfo->BoxInfos[1]->SelectWeapon->EnergyCost() - Play().PlayData()->CurValue);
+    EXPECT_FALSE(IsShown(Battle, "Skill_1/Dim"));
+    EXPECT_TRUE(IsShown(Battle, "Skill_2/Dim"));
+    Tap(Battle, "Skill_1");
+    EXPECT_TRUE(Play().OnUsingSkills(Saw));
+    EXPECT_TRUE(IsShown(Battle, "Skill_1/Dim"));
+}
+
+TEST_F(BattleScreensTest, TheBackKeyPausesAndClosingTheOptionsResumes) {
+    EnterStage();
+    StartQuietBattle();
+    Settle();
+    PressBack();
+    ASSERT_TRUE(IsOpen(Option));
+    EXPECT_FALSE(IsShown(Option, "Data"));
+    const float energy = Play().PlayData()->CurValue;
+    RunFor(6);
+    EXPECT_EQ(Play().PlayData()->CurValue, energy);
+
+    Tap(Option, "FRAME");
+    EXPECT_EQ(Host::Get().targetFrameRate, 30);
+    Tap(Option, "BGM");
+    EXPECT_EQ(OptionValues::BGMSound(), 0);
+    PressBack();
+    RunFor(6);
+    EXPECT_GT(Play().PlayData()->CurValue, energy);
+}
+
+TEST_F(BattleScreensTest, ASecondPickPaysNothing) {
+    EnterStage();
+    const auto box = AddBox(Saw);
+    Play().SetOwnGoldValue(100000);
+    const int price = box->WeaponLevelupCostValue();
+    auto& popup = Open<UIPopupSelectEnhance>(Enhance::Data{.Target = box});
+    PressBack();
+    Tap(eUIType::Enhance, "Reroll");
+    EXPECT_FALSE(IsShown(eUIType::Enhance, "Reroll"));
+
+    popup.OnClickSlot(0);
+    popup.OnClickSlot(1);
+    EXPECT_EQ(box->SelectWeapon->SelectEnhanceTIDs.size(), 1u);
+    EXPECT_EQ(Play().GetOwnGold(), 100000 - price);
+}
+
+TEST_F(BattleScreensTest, ASecondDoublingKeepsThePayout) {
+    LoseWithGold(120);
+    Settle();
+    UIMono& popup = *Screens().Get(Fail);
+    popup.OnClick("x2");
+    popup.OnClick("x2");
+    popup.OnClickClose();
+    ExpectPayout(240);
+}
+
+TEST_F(BattleScreensTest, AnIgnoredCloseOfTheDefeatPaysNothing) {
+    LoseWithGold(120);
+    RunUntil([] { return IsOpen(Fail); });
+    Screens().Get(Fail)->OnClickClose();  // while it is still opening
+    RunFor(1);
+    PressBack();
+    ASSERT_TRUE(IsOpen(Fail));
+    EXPECT_EQ(Play().InGameGetGold, 120);
+
+    RunFor(1);
+    Tap(Fail, "Close");
+    ExpectPayout(120);
+}
+
+TEST_F(BattleScreensTest, AGiftWaitsAMomentAndEndsNothing) {
+    EnterStage();
+    const auto car = Play().PlayerInfo;
+    Open(eUIType::Reward, Gear(eResultType::REWARD));
+    PressBack();
+    ASSERT_TRUE(IsOpen(eUIType::Reward));
+    RunFor(1);
+    Tap(eUIType::Reward, "Close");
+    RunFor(2);
+    EXPECT_FALSE(IsOpen(eUIType::Reward));
+    EXPECT_EQ(Play().PlayerInfo, car);
+}
+
+TEST_F(BattleScreensTest, AVictoryThatJoinsAnOpenGiftStillEndsTheBattle) {
+    EnterStage();
+    StartQuietBattle();
+    Open(eUIType::Reward, Gear(eResultType::BUY));
+    Play().OnEndGame(true);
+    RunFor(5);
+    EXPECT_EQ(TextOf(eUIType::Reward, "Title"), Text("Shop_12"));
+    EXPECT_TRUE(IsShown(eUIType::Reward, "Cells_Item_1"));
+
+    Tap(eUIType::Reward, "Close");
+    AwaitLobby();
+    EXPECT_TRUE(Play().IsLobby());
+}
+
+TEST_F(BattleScreensTest, OnlyTheNamedContentsAreAnnounced) {
+    EnterStage();
+    Open(UnlockContents, Unlock::UIData{.NewContents = ",Boss,Patrol"});
+    EXPECT_TRUE(IsShown(UnlockContents, "Boss"));
+    EXPECT_TRUE(IsShown(UnlockContents, "Patrol"));
+    EXPECT_FALSE(IsShown(UnlockContents, "Pass"));
+    PressBack();
+    EXPECT_TRUE(IsOpen(UnlockContents));
+}
+
+}  // namespace
