@@ -164,7 +164,7 @@ TEST_F(ShotTest, AGrenadeWaitsForItsFuseAndHurtsEveryoneInItsRadius) {
     // The second throw is of the same object, which must start afresh.
     for (int throws = 1; throws <= 2; ++throws) {
         auto& grenade = Take<Grenade>("Skill/Prefabs/Grenade_Can");
-        grenade.ThrowGrenade(can, {1, 4}, {});
+        grenade.ThrowGrenade(can, {2.5f, 4}, {});
         RunFor(0.8);
         ASSERT_FALSE(grenade.IsPooled());
         RunUntil([&] { return grenade.IsPooled(); }, 3);
