@@ -1,12 +1,12 @@
 #include "platform/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/base/Files.h"
 
@@ -150,14 +150,18 @@ void PreferenceStore::Load() {
         return;
     }
 
+    // It stays in place until a good file replaces it, which a full disk may put off until another start.
     const fs::path aside = UnusedName("damaged");
-    fs::rename(File(), aside);
-    Log::Notice("{} is damaged; it is kept as {}", File().string(), aside.string());
+    std::error_code error;
+    fs::create_hard_link(File(), aside, error);
+    if (error) fs::copy_file(File(), aside, error);
+    Log::Notice("{} is damaged; it {} kept as {}", File().string(), error ? "cannot be" : "is", aside.string());
+
+    _isChanged = true;
     for (int number = 1; number <= BackupCount; ++number) {
         if (auto entries = ReadEntries(BackupFile(number))) {
             Log::Notice("Continuing from {}", BackupFile(number).string());
             _entries = std::move(*entries);
-            _isChanged = true;
             Flush();
             return;
         }
@@ -182,7 +186,8 @@ void PreferenceStore::BackUp(std::string_view text) const {
     if (const std::error_code error = WriteFileAtomically(incoming, text)) {
         return Log::Notice("Cannot write {}: {}", incoming.string(), error.message());
     }
-    for (int number = BackupCount; number > 0; --number) fs::rename(BackupFile(number - 1), BackupFile(number), missing);
+    for (int number = BackupCount; number > 0; --number)
+        fs::rename(BackupFile(number - 1), BackupFile(number), missing);
 }
 
 fs::path PreferenceStore::UnusedName(std::string_view kind) const {

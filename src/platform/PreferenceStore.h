@@ -14,7 +14,7 @@
 /// The device's key-value store of texts and integers: `prefs.json` in the data folder.
 ///
 /// Changes stay in memory until Flush, which replaces the file atomically. Three backups are kept, at least ten
-/// minutes apart. A damaged file is set aside and the newest good backup is loaded in its place.
+/// minutes apart. A damaged file is kept under another name and the newest good backup is loaded in its place.
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     static constexpr int BackupCount = 3;

@@ -7,11 +7,15 @@
 #include "player/clock/ServerTime.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
 #include "player/rules/EventMissionController.h"
 #include "player/rules/PatrolController.h"
 #include "player/tutorial/TutorialManager.h"
+#include "services/AdsController.h"
+#include "services/LocalPushController.h"
+#include "services/MyAnalytics.h"
+#include "services/NotificationController.h"
+#include "services/SocialController.h"
 
 namespace {
 
@@ -35,13 +39,13 @@ bool IsInBattleScene() {
 }
 
 void LogQuit(const UserDatas& record) {
-    ServiceLink::LogEvent(fmt::format("QuitStage_{}", record.StageInfo->RealStageClearCount));
-    ServiceLink::LogEvent(fmt::format("QuitBoss_{}", record.BossStageInfo->RealDiffculty));
+    MyAnalytics::Log(fmt::format("QuitStage_{}", record.StageInfo->RealStageClearCount));
+    MyAnalytics::Log(fmt::format("QuitBoss_{}", record.BossStageInfo->RealDiffculty));
     if (TutorialManager::IsLoad()) {
-        ServiceLink::LogEvent(fmt::format("QuitTutorial_{}", TutorialManager::Instance().CurTID));
+        MyAnalytics::Log(fmt::format("QuitTutorial_{}", TutorialManager::Instance().CurTID));
     }
-    ServiceLink::LogEvent(record.MissionDatas.empty() ? "QuitMission_AllClear"
-                                                      : fmt::format("QuitMission_{}", record.MissionDatas[0]->Num));
+    MyAnalytics::Log(record.MissionDatas.empty() ? "QuitMission_AllClear"
+                                                 : fmt::format("QuitMission_{}", record.MissionDatas[0]->Num));
 }
 
 }  // namespace
@@ -49,8 +53,8 @@ void LogQuit(const UserDatas& record) {
 void UserDataManager::Init() {
     DataManager::Init();
     ServerTime::Reset();
-    Social = ServiceLink::MakeSocialController();
-    LocalPushCtr = ServiceLink::MakeLocalPushController();
+    Social = std::make_shared<SocialController>();
+    LocalPushCtr = std::make_shared<LocalPushController>();
 }
 
 void UserDataManager::Delete() {
@@ -59,7 +63,7 @@ void UserDataManager::Delete() {
 
 void UserDataManager::LoadUserData() {
     ReloadUserData();
-    AdsCtr = ServiceLink::MakeAdsController();
+    AdsCtr = std::make_shared<AdsController>();
     Routines::Start(*this, WatchDays());
 }
 
@@ -91,14 +95,14 @@ void UserDataManager::LoadUserTestData() {
     }
     UserData->LoadDatas();
     MakeControllers();
-    AdsCtr = ServiceLink::MakeAdsController();
+    AdsCtr = std::make_shared<AdsController>();
 }
 
 void UserDataManager::MakeControllers() {
     RndCtr = std::make_shared<RandomController>(UserData->RndData);
     EventMissionCtr = std::make_shared<EventMissionController>(*UserData);
     PatrolCtr = std::make_shared<PatrolController>(*UserData);
-    NotifiCtr = ServiceLink::MakeNotificationController();
+    NotifiCtr = std::make_shared<NotificationController>();
 }
 
 Routine UserDataManager::KeepUntilSceneIsGone() {
@@ -108,7 +112,7 @@ Routine UserDataManager::KeepUntilSceneIsGone() {
 }
 
 void UserDataManager::OnSave(bool isQuit, float addGold) {
-    if (!UserData) return ServiceLink::LogEvent("QuitTitle");
+    if (!UserData) return MyAnalytics::Log("QuitTitle");
 
     // The scene that a cloud load leaves behind has no gold to give to the new record.
     WriteRecord(IsInBattleScene() && !_replacedData ? addGold : 0);
@@ -117,7 +121,7 @@ void UserDataManager::OnSave(bool isQuit, float addGold) {
 
 std::string UserDataManager::GetSaveDatas() {
     BattleLink::SaveBoxes();
-    ServiceLink::LogEvent("SaveCloud");
+    MyAnalytics::Log("SaveCloud");
     return WriteRecord(0);
 }
 

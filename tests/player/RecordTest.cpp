@@ -109,6 +109,19 @@ TEST_F(Loading, GivesWhatIsMissingItsDefault) {
     EXPECT_TRUE(Player().EquipClip(2, GiveClips(42, 2, 1)));
 }
 
+TEST_F(Loading, CutsNumbersThatPlayCannotReach) {
+    Store(R"({"StageInfo":{"RealStageClearCount":2147483647,"_TID":101},"StageGold":"NaN","GunLevel":-5,
+        "OwnClipDatas":[{"StackCount":2147483647,"Grade":99,"_TID":41}]})");
+    Player().ReloadUserData();
+    Player().ClearStage();
+
+    EXPECT_GT(Player().StageInfo()->StageClearCount(), 1);
+    EXPECT_EQ(Record().StageGold, 0);
+    EXPECT_EQ(Player().GunLevel(), 1);
+    EXPECT_EQ(Record().OwnClipDatas[0]->Grade, 6);
+    EXPECT_LT(Record().OwnClipDatas[0]->StackCount, 1'000'000);
+}
+
 TEST_F(Loading, KeepsEntriesWithUnknownIdsStoredButUnused) {
     Store(R"({"StageInfo":{"RealStageClearCount":1,"_TID":101},"SelectLeaderTID":903,"SelectGunTID":902,
         "OwnWeapons":[{"EnchantLv":2,"_TID":901}],"OwnGuns":[{"_TID":902}],"OwnUnits":[{"TID":903}],

@@ -6,9 +6,9 @@
 #include "framework/assets/Resource.h"
 #include "framework/utility/Utility.h"
 #include "player/UserDataManager.h"
-#include "player/links/ServiceLink.h"
 #include "player/stats/BossStageInfoData.h"
 #include "player/stats/UUID.h"
+#include "services/MyAnalytics.h"
 #include "units/bosses/BossUnit.h"
 #include "units/car/PlayerCar.h"
 
@@ -79,7 +79,7 @@ void BossStageUnitController::OnCarDestroyed() {
     const bool isDefeat = PlayManager::Instance().OnEndGame(false);
     if (!Boss) return;
     if (isDefeat) UserDataManager::Instance().OnEndBoss(Boss->MaxHp() - Boss->CurHp());
-    ServiceLink::LogEvent(fmt::format("Failed_BossHp_{}", FloorToInt(Boss->CurHp() / Boss->MaxHp() * 100)));
+    MyAnalytics::Log(fmt::format("Failed_BossHp_{}", FloorToInt(Boss->CurHp() / Boss->MaxHp() * 100)));
 }
 
 }  // namespace UnitController::Boss

@@ -9,11 +9,11 @@
 #include "framework/scenes/SceneLoadManager.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/BattlePlayData.h"
 #include "player/stats/PlayerCarInfo.h"
 #include "player/stats/StageInfoData.h"
 #include "player/stats/StatMath.h"
+#include "services/MyAnalytics.h"
 #include "units/car/PlayerCar.h"
 
 namespace {
@@ -98,8 +98,8 @@ void PlayManager::Lose() {
     _isDefeatSettled = false;
 
     const char* mode = IsBossScene() ? "Boss" : "Stage";
-    ServiceLink::LogEvent(fmt::format("Failed_{}_{}", mode, StageTable->ID));
-    ServiceLink::LogEvent(fmt::format("Failed_{}GetGold_{}", mode, InGameGetGold));
+    MyAnalytics::Log(fmt::format("Failed_{}_{}", mode, StageTable->ID));
+    MyAnalytics::Log(fmt::format("Failed_{}GetGold_{}", mode, InGameGetGold));
     BattleScreens::OpenFail();
 }
 

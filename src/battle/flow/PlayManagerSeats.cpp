@@ -7,9 +7,9 @@
 #include "framework/sound/GameSoundManager.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/UserDatas.h"
 #include "player/stats/PlayerCarInfo.h"
+#include "services/MyAnalytics.h"
 #include "units/car/PlayerCar.h"
 #include "units/survivors/BoxBatchUnit.h"
 
@@ -34,7 +34,7 @@ bool PlayManager::OnBatchSurvivor(const std::shared_ptr<CarBoxInfo>& boxInfo,
     if (!TryPay(TableManager::Instance().GetValueInt("BatchSurvivorCostValue"))) return false;
 
     boxInfo->BatchSurvivorTID = unit->TID;
-    ServiceLink::LogEvent(fmt::format("BatchSurvivor_{}", unit->TID));
+    MyAnalytics::Log(fmt::format("BatchSurvivor_{}", unit->TID));
     BoxObjects::SeatSurvivor(*boxInfo, unit);
     GameSoundManager::Instance().Play2DCharSound(unit->Table->Sound_01);
     ObserverManager::Instance().OnEvent<eObserverType::Update_HUD_WeaponSlot>();

@@ -6,8 +6,8 @@
 #include "engine/host/Random.h"
 #include "framework/events/ObserverManager.h"
 #include "player/UserDataManager.h"
-#include "player/links/ServiceLink.h"
 #include "player/stats/PlayerCarInfo.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void PlayManager::OnSelectWeapon(int num, const std::shared_ptr<CarBoxInfo>& box
     boxInfo->SelectWeapon = std::make_shared<WeaponData>(table->NeedGold, boxInfo->BoxNum, owned);
     BoxObjects::MountWeapon(*boxInfo);
     AnnounceWeaponChange();
-    ServiceLink::LogEvent(fmt::format("BatchWeapon_{}", table->ID));
+    MyAnalytics::Log(fmt::format("BatchWeapon_{}", table->ID));
 }
 
 bool PlayManager::OnWeaponExpUp(const std::shared_ptr<CarBoxInfo>& boxInfo) {

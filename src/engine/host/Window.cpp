@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include <SDL.h>
@@ -17,6 +18,13 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int IdleWaitMilliseconds = 250;
+
+/// Unlike the steady clock, it counts the time that the computer sleeps, which the game's calendar must not lose.
+std::chrono::nanoseconds SinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 Vec2 SizeForScreen() {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -95,10 +103,10 @@ Vec2 Window::PixelSize() const {
 
 void Window::Run() {
     Host& host = Host::Get();
-    auto last = SteadyClock::now();
-    auto nextFrame = last;
+    auto last = SinceBoot();
+    auto nextFrame = SteadyClock::now();
     const auto takeElapsed = [&last] {
-        const auto now = SteadyClock::now();
+        const auto now = SinceBoot();
         return Seconds(now - std::exchange(last, now)).count();
     };
 

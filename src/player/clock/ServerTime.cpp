@@ -7,7 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
 #include "platform/Http.h"
-#include "player/links/ServiceLink.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -67,13 +67,13 @@ Routine ServerTime::Connect() {
         if (!state.isSet) SetClockFromDevice();
     } else if (response.result != HttpResponse::Result::Answered) {
         SetClockFromDevice();
-        ServiceLink::LogErrorEvent("CanNot_ServerTime");
+        MyAnalytics::ErrorLog("CanNot_ServerTime");
     } else if (const auto date = response.Date()) {
         SetClock(FromUnixSeconds(*date), true);
     } else {
         Log::Error("Error in Connect: the answer has no Date header");
         SetClockFromDevice();
-        ServiceLink::LogErrorEvent("Failed_Connect_ServerTime");
+        MyAnalytics::ErrorLog("Failed_Connect_ServerTime");
     }
 }
 

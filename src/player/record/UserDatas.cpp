@@ -4,7 +4,6 @@
 #include "framework/utility/Utility.h"
 #include "player/Lookup.h"
 #include "player/clock/ServerTime.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
 
 UserDatas::UserDatas()
@@ -12,7 +11,7 @@ UserDatas::UserDatas()
 
 void UserDatas::OnSave() {
     // The logout time is what shows that a reset is due, so it stays behind until the reset has run.
-    if (ServiceLink::IsOnline() && !IsDayResetDue()) LastLogoutTime = ToTicks(ServerTime::UtcNow());
+    if (Utility::IsConnectNetwork(false) && !IsDayResetDue()) LastLogoutTime = ToTicks(ServerTime::UtcNow());
 }
 
 void UserDatas::UnlockMissionPass() {

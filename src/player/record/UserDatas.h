@@ -100,6 +100,7 @@ private:
     void AddStartingGuns();
     void AddStageWeapons();
     void BindEntries();
+    void LimitNumbers();
     void RepairEquipment();
     void RepairBoxes();
     void ReplaceExpiredPopupPackage();

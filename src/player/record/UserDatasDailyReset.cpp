@@ -1,17 +1,18 @@
 // What changes in the record when a day begins.
 
 #include "framework/options/LocalGameData.h"
+#include "framework/utility/Utility.h"
 #include "player/Lookup.h"
 #include "player/clock/ServerTime.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
 /// Counts a purchase of a row that does not exist as expired.
 bool ReportMissingRow(const BuyProductData& purchase) {
-    ServiceLink::LogErrorEvent(fmt::format("ResetBuyData_no row {}", purchase.TID));
-    ServiceLink::LogErrorEvent("ResetBuyData");
+    MyAnalytics::ErrorLog(fmt::format("ResetBuyData_no row {}", purchase.TID));
+    MyAnalytics::ErrorLog("ResetBuyData");
     return true;
 }
 
@@ -53,7 +54,7 @@ bool UserDatas::IsDayResetDue() const {
 
 bool UserDatas::DayReset(bool isPlay) {
     const DateTime now = ServerTime::UtcNow();
-    if (!ServiceLink::IsOnline()) return false;
+    if (!Utility::IsConnectNetwork(false)) return false;
     if (!isPlay && Midnight(FromTicks(LastLogoutTime)) == Midnight(now)) return false;
 
     float& freeKeys = OwnCost[eCostType::FREE_BOSS_KEY];

@@ -87,6 +87,7 @@ void UserDatas::LoadDatas() {
     StageInfo->Load();
 
     BindEntries();
+    LimitNumbers();
     RepairEquipment();
     AddStageWeapons();
     RepairBoxes();

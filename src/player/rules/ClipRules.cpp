@@ -4,8 +4,8 @@
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/RandomController.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ RecordList<ClipData> UserDataManager::EngraftClip() {
     }
 
     for (const auto& clip : made) {
-        ServiceLink::LogEvent(fmt::format("EngraftClip_{}_{}_{}", clip->TID(), clip->Grade, clip->StackCount));
+        MyAnalytics::Log(fmt::format("EngraftClip_{}_{}_{}", clip->TID(), clip->Grade, clip->StackCount));
     }
     ObserverManager::Instance().OnEvent<eObserverType::Update_Clip>();
     return made;

@@ -4,8 +4,8 @@
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool ToggleClip(PlayerUnitInfo& unit, ClipData& clip) {
     }
     if (std::string* slot = FreeSlot(OpenSlots(unit))) {
         PutOn(*slot, clip);
-        ServiceLink::LogEvent(fmt::format("MountClip_{}_{}", clip.TID(), clip.Grade));
+        MyAnalytics::Log(fmt::format("MountClip_{}_{}", clip.TID(), clip.Grade));
         return true;
     }
     ScreenLink::ShowToast("CAN_NOT_EMPTY");

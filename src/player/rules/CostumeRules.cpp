@@ -4,8 +4,9 @@
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "player/stats/StatRows.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr int DuplicateCostumeGear = 10;
 
 std::string BadgeKey(int tid) {
     return fmt::format("New_COSTUM_{}", tid);
-}
-
-const CostumTableData* DefaultPiece(int groupID, eSkinPartType part) {
-    return FirstRow<CostumTableData>([=](const CostumTableData& row) {
-        return row.GroupID == groupID && row.SkinPart == part && row.UnlockType == eUnlockType::DEFAULT;
-    });
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ bool UserDataManager::EquipCostume(const std::shared_ptr<PlayerUnitInfo>& unit, 
         worn = piece->ID;
     } else {
         worn = row->ID;
-        ServiceLink::LogEvent(fmt::format("MountCostume_{}", row->ID));
+        MyAnalytics::Log(fmt::format("MountCostume_{}", row->ID));
     }
 
     if (IsLeaderUnit(unit->TID)) {

@@ -3,14 +3,15 @@
 #include "engine/base/Signal.h"
 #include "framework/core/Core.h"
 #include "framework/events/ObserverManager.h"
+#include "framework/utility/Utility.h"
 #include "player/UserDataManager.h"
 #include "player/clock/RandomController.h"
 #include "player/clock/ServerTime.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/UserDatas.h"
 #include "player/rules/PatrolController.h"
+#include "services/LocalPushController.h"
 #include "ui/widgets/RedDotType.h"
 
 namespace {
@@ -25,7 +26,7 @@ Routine UserDataManager::WatchDays() {
     while (true) {
         co_await WaitSeconds(1);
         ++counter;
-        if (!ServiceLink::IsOnline()) {
+        if (!Utility::IsConnectNetwork(false)) {
             _connection = Connection::Offline;
             continue;
         }
@@ -74,9 +75,9 @@ void UserDataManager::StartNewDay() {
 
 void UserDataManager::OnPause(bool isPause) {
     if (!UserData) return;
-    if (isPause) return ServiceLink::ScheduleNotifications();
+    if (isPause) return LocalPushCtr->Register();
 
-    ServiceLink::CancelNotifications();
+    LocalPushCtr->Dispose();
     // A boundary that the running clock has passed is left to WatchDays.
     if (!ServerTime::IsEndToday() && UserData->DayReset(false)) ScreenLink::RecheckRedDot(eRedDotType::ATTEND);
     SetEvents();

@@ -2,18 +2,24 @@
 
 #include <stdexcept>
 
+#include "framework/core/Core.h"
 #include "framework/utility/Utility.h"
 #include "platform/PreferenceStore.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
 constexpr std::string_view TodayShowKey = "EventTodayShow";
+
+/// Empty until a remote configuration that announces one has been fetched.
+const EventData& AnnouncedEvent() {
+    return Core::Instance().Analytics->EventData;
+}
 
 /// A version that cannot be read is never reached.
 bool HasVersion(std::string_view minVersion) {
@@ -27,24 +33,24 @@ bool HasVersion(std::string_view minVersion) {
 }  // namespace
 
 bool EventMissionController::IsCan() const {
-    const EventData announced = ServiceLink::AnnouncedEvent();
+    const EventData& announced = AnnouncedEvent();
     const auto start = announced.DataStarteDate();
     const DateTime now = ServerTime::UtcNow();
     return announced.TID > 0 && start && *start <= now && now < EndTime() && HasVersion(announced.MinVersion);
 }
 
 bool EventMissionController::IsEmptyEvent() const {
-    return ServiceLink::AnnouncedEvent().IsEmpty();
+    return AnnouncedEvent().IsEmpty();
 }
 
 bool EventMissionController::IsAnnounced(const EventMissionData& record) const {
-    const EventData announced = ServiceLink::AnnouncedEvent();
+    const EventData& announced = AnnouncedEvent();
     return record.TID() == announced.TID && FromTicks(record.StartDate) >= announced.DataStarteDate();
 }
 
 DateTime EventMissionController::EndTime() const {
     constexpr int MaxDays = 36500;  // keeps any announced length within the calendar
-    const EventData announced = ServiceLink::AnnouncedEvent();
+    const EventData& announced = AnnouncedEvent();
     return announced.DataStarteDate().value_or(MinDateTime) + std::chrono::days(std::clamp(announced.Days, 0, MaxDays));
 }
 
@@ -95,8 +101,8 @@ int EventMissionController::PrograssValue(eMissionType type) const {
 void EventMissionController::Set(UserDatas& userData) {
     if (IsCan()) {
         const auto& record = userData.EventMission;
-        if (!record || !IsAnnounced(*record)) ResetDatas(userData, ServiceLink::AnnouncedEvent());
-    } else if (!IsEmptyEvent() && ServiceLink::IsOnline()) {
+        if (!record || !IsAnnounced(*record)) ResetDatas(userData, AnnouncedEvent());
+    } else if (!IsEmptyEvent() && Utility::IsConnectNetwork(false)) {
         userData.EventMission = nullptr;
     }
 
@@ -119,7 +125,7 @@ void EventMissionController::OnAddValue(eMissionType type, float amount) {
 }
 
 bool EventMissionController::OnReward(const std::shared_ptr<EventMissionItemData>& item) {
-    if (!ServiceLink::RequireOnline() || !Contains(Missions(), item) || !IsClaimable(*item)) return false;
+    if (!Utility::IsConnectNetwork(true) || !Contains(Missions(), item) || !IsClaimable(*item)) return false;
 
     const ProductItemTableData* products[] = {RowOf<ProductItemTableData>(item->Table->ProductTID_01),
                                               RowOf<ProductItemTableData>(item->Table->ProductTID_02)};
@@ -131,7 +137,7 @@ bool EventMissionController::OnReward(const std::shared_ptr<EventMissionItemData
 }
 
 bool EventMissionController::OnAddDays() {
-    if (!ServiceLink::RequireOnline() || !_curMissionData || !IsCan()) return false;
+    if (!Utility::IsConnectNetwork(true) || !_curMissionData || !IsCan()) return false;
     if (!UserDataManager::Instance().TryPay(eCostType::CRYSTAL, Constant("Event_Skip_Crystal"))) return false;
     ++_curMissionData->AddDays;
     return true;

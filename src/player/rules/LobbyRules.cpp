@@ -8,11 +8,11 @@
 #include "player/UserDataManager.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
 #include "player/rules/EventMissionController.h"
 #include "player/rules/PatrolController.h"
 #include "player/tutorial/TutorialManager.h"
+#include "services/NotificationController.h"
 #include "ui/UIType.h"
 #include "ui/widgets/RedDotType.h"
 
@@ -61,12 +61,12 @@ bool OfferAttendance(AttendData& attendance) {
 }  // namespace
 
 void UserDataManager::UpdateRemoteConfigData() {
-    if (ServiceLink::IsNoticeDue() && BattleLink::IsLobby()) ScreenLink::RecheckRedDot(eRedDotType::NOTIFICATION);
+    if (NotifiCtr->IsShow() && BattleLink::IsLobby()) ScreenLink::RecheckRedDot(eRedDotType::NOTIFICATION);
     SetEvents();
 }
 
 void UserDataManager::SetEvents() {
-    if (!EventMissionCtr || EventMissionCtr->IsEmptyEvent() || !ServiceLink::IsOnline()) return;
+    if (!EventMissionCtr || EventMissionCtr->IsEmptyEvent() || !Utility::IsConnectNetwork(false)) return;
 
     const auto before = UserData->EventMission;
     if (!EventMissionCtr->IsCan() && !before) return;
@@ -92,7 +92,7 @@ bool UserDataManager::OpenNextPopup() {
         || OfferAttendance(*UserData->AttendData)
         || OfferIf(PatrolCtr->IsTodayShow(), eUIType::Patrol)
         || OfferIf(EventMissionCtr->IsTodayShow(), eUIType::Event)
-        || OfferIf(ServiceLink::IsNoticeDue(), eUIType::Notification);
+        || OfferIf(NotifiCtr->IsShow(), eUIType::Notification);
     // clang-format on
 }
 

@@ -1,10 +1,10 @@
 // The daily missions, and the pass that claiming them advances.
 
 #include "framework/events/ObserverManager.h"
+#include "framework/utility/Utility.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/MissionRecords.h"
 #include "player/record/UserDatas.h"
 #include "player/rules/EventMissionController.h"
@@ -65,7 +65,7 @@ bool UserDataManager::IsGetPassItem(const PassItemTableData* item) const {
 
 bool UserDataManager::OnGetPassReward(const PassItemTableData* item) {
     if (!item || !MissionPassData() || MissionPassLevel() < item->Level || IsGetPassItem(item)) return false;
-    if (!ServiceLink::RequireOnline()) return false;
+    if (!Utility::IsConnectNetwork(true)) return false;
 
     RewardList rewards;
     GrantPassItem(*item, rewards);
@@ -82,7 +82,7 @@ bool UserDataManager::OnAllGetPassReward() {
         for (const PassData::Track* track : {&pass->FreePassItems, &pass->BuyPassItems}) {
             const auto item = track->find(level);
             if (item == track->end() || IsGetPassItem(item->second)) continue;
-            if (!ServiceLink::RequireOnline()) return false;
+            if (!Utility::IsConnectNetwork(true)) return false;
             GrantPassItem(*item->second, rewards);
         }
     }

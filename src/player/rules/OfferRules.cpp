@@ -1,14 +1,15 @@
 // Popup packages, ad offers and the offerwall.
 
+#include "framework/utility/Utility.h"
 #include "platform/services/OfferwallService.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/ShopRecords.h"
 #include "player/record/UserDatas.h"
+#include "services/MyAnalytics.h"
 
 const std::shared_ptr<PopupPackageData>& UserDataManager::CurPopupPackage() const {
     return UserData->ActivePopupPackage;
@@ -28,7 +29,7 @@ bool UserDataManager::OnRewardPopupPackage(const PopupPackageTableData* step) {
         ScreenLink::ShowToast("PopupPackage_03");
         return false;
     }
-    if (!ServiceLink::RequireOnline()) return false;
+    if (!Utility::IsConnectNetwork(true)) return false;
 
     RewardList rewards;
     OnAddProductItems(rewards, step->Items);
@@ -74,6 +75,6 @@ void UserDataManager::OnOfferwallReward(const OfferwallReward& reward) {
     RewardList rewards;
     GrantCurrency(eCostType::CRYSTAL, amount, rewards);
     ScreenLink::OpenReward(eResultType::OFFERWAL, rewards);
-    ServiceLink::LogEvent(fmt::format("Offerwall_Reward_{}", amount));
-    ServiceLink::LogEvent(fmt::format("Offerwall_Revenue_{}", whole(reward.TotalRevenue)));
+    MyAnalytics::Log(fmt::format("Offerwall_Reward_{}", amount));
+    MyAnalytics::Log(fmt::format("Offerwall_Revenue_{}", whole(reward.TotalRevenue)));
 }

@@ -1,10 +1,10 @@
 // Purchase limits, gachas, currency offers and the granting of product items.
 
+#include "framework/utility/Utility.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
 #include "ui/UIType.h"
 #include "ui/widgets/RedDotType.h"
@@ -102,7 +102,7 @@ void UserDataManager::BuyGachaItem(bool isTen, const GachaTableData* row) {
 void UserDataManager::OnBuyCurrencyItem(const CurrencyTableData* row) {
     if (!row || IsSoldOut(*row, GetBuyProductData(row->ID))) return;
     if (row->Need_Type == eCostType::AD) return OnShowADS([=, this] { BuyCurrencyItem(row); }, "AD");
-    if (row->Need_Type == eCostType::FREE && !ServiceLink::RequireOnline()) return;
+    if (row->Need_Type == eCostType::FREE && !Utility::IsConnectNetwork(true)) return;
     if (row->Need_Type == eCostType::CRYSTAL && !TryPay(eCostType::CRYSTAL, row->Need_Value)) return;
     BuyCurrencyItem(row);
 }

@@ -5,15 +5,15 @@
 #include "player/UserDataManager.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
 UnitLvupData SpendCards(PlayerUnitInfo& unit, std::string_view event) {
     const UnitLvupData before{unit.Level, unit.TotalAddATK(), unit.TotalAddHP(), unit.Table->GroupID};
     while (unit.Levelup()) continue;
-    ServiceLink::LogEvent(fmt::format("{}_{}_{}", event, unit.TID, unit.Level));
+    MyAnalytics::Log(fmt::format("{}_{}_{}", event, unit.TID, unit.Level));
     return before;
 }
 
@@ -48,7 +48,7 @@ void UserDataManager::ChangeLeader(int tid) {
     if (!leader) return;
 
     UserData->SelectLeaderTID = tid;
-    ServiceLink::LogEvent(fmt::format("ChangeLeader_{}", tid));
+    MyAnalytics::Log(fmt::format("ChangeLeader_{}", tid));
     leader->SelectGun = GetEquipGunData();
     leader->SelectSubWeapon = GetEquipSubWeaponData();
 }

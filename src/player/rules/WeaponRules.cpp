@@ -4,8 +4,8 @@
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ bool UserDataManager::GunLevelup(int tid) {
     if (!TryPay(eCostType::GEAR, gun->NeedGear())) return false;
 
     ++(gun->Table->SlotType == GunTableData::MainSlot ? UserData->GunLevel : UserData->SubGunLevel);
-    ServiceLink::LogEvent(fmt::format("GunLvup_{}_{}", tid, gun->Level()));
+    MyAnalytics::Log(fmt::format("GunLvup_{}_{}", tid, gun->Level()));
     ScreenLink::PlayLevelupSound();
     ObserverManager::Instance().OnEvent<eObserverType::Update_GunLevel>();
     return true;

@@ -10,12 +10,6 @@
 
 namespace {
 
-const CostumTableData* DefaultPiece(int groupID, eSkinPartType part) {
-    return TableManager::Instance().GetSearchTable<CostumTableData>([&](const CostumTableData& row) {
-        return row.GroupID == groupID && row.SkinPart == part && row.UnlockType == eUnlockType::DEFAULT;
-    });
-}
-
 int DefaultPieceID(int groupID, eSkinPartType part) {
     const CostumTableData* piece = DefaultPiece(groupID, part);
     return piece ? piece->ID : 0;

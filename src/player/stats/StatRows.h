@@ -4,6 +4,7 @@
 
 #include "tables/TableManager.h"
 #include "tables/rows/SkillTables.h"
+#include "tables/rows/SurvivorTables.h"
 
 // Row look-ups that the stat records share.
 
@@ -16,6 +17,13 @@ const Row* RowOfLevel(int level) {
         if (!highest || row->Level > highest->Level) highest = row;
     }
     return highest;
+}
+
+/// What a survivor wears on that part when wearing no costume.
+inline const CostumTableData* DefaultPiece(int groupID, eSkinPartType part) {
+    return TableManager::Instance().GetSearchTable<CostumTableData>([&](const CostumTableData& row) {
+        return row.GroupID == groupID && row.SkinPart == part && row.UnlockType == eUnlockType::DEFAULT;
+    });
 }
 
 /// Null for an id that names no row, which includes 0 for "none".

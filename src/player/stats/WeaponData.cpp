@@ -4,13 +4,14 @@
 #include "player/stats/WeaponData.h"
 
 #include "framework/storage/StoredFields.h"
-#include "player/links/ServiceLink.h"
 #include "player/stats/StatMath.h"
 #include "player/stats/StatRows.h"
+#include "services/MyAnalytics.h"
 
 namespace {
 
 constexpr int FullExp = 5;
+constexpr int MaxStoredSteps = 100;  // far beyond play; the damage compounds with each
 
 }  // namespace
 
@@ -26,8 +27,10 @@ void WeaponData::LoadDatas(int boxNum, std::shared_ptr<::UserWeaponData> userWea
     if (!Table()) return;
 
     _TID = UserWeaponData->TID();
-    _Level = std::max(_Level, 1);
-    _AddLevel = std::max(_AddLevel, 0);
+    _Level = std::clamp(_Level, 1, MaxStoredSteps);
+    _AddLevel = std::clamp(_AddLevel, 0, MaxStoredSteps);
+    _Exp = std::clamp(_Exp, 0, MaxStoredSteps);
+    if (!std::isfinite(TotalUseGoldValue)) TotalUseGoldValue = 0;
     RebuildEnhance();
     BindAttack();
     Skill_02 = FindSkill(Table()->Skill_02);
@@ -62,7 +65,7 @@ bool WeaponData::NeedEnchant() const {
 
 void WeaponData::Levelup() {
     ++(IsCanAddLevelUp() ? _AddLevel : _Level);
-    ServiceLink::LogEvent(fmt::format("WeaponLvup_{}_{}", _TID, _Level));
+    MyAnalytics::Log(fmt::format("WeaponLvup_{}_{}", _TID, _Level));
     _Exp = 0;
 }
 

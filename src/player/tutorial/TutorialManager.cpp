@@ -7,8 +7,8 @@
 #include "player/UserDataManager.h"
 #include "player/links/BattleLink.h"
 #include "player/links/ScreenLink.h"
-#include "player/links/ServiceLink.h"
 #include "player/record/Records.h"
+#include "services/MyAnalytics.h"
 #include "ui/UIType.h"
 
 namespace {
@@ -35,12 +35,12 @@ bool Holds(eTutorialConditionType type, int value) {
 void ReportMissingTarget(const TutorialTableData& step) {
     Log::Error("targetTf not found error! {}", step.Target_Path);
     ScreenLink::Close(eUIType::Tutorial);
-    ServiceLink::LogErrorEvent(fmt::format("tutorial_not_found_ui_error_{}", step.ID));
+    MyAnalytics::ErrorLog(fmt::format("tutorial_not_found_ui_error_{}", step.ID));
 }
 
 void Show(const TutorialTableData& step, Node& target) {
     BattleLink::StopBattle(true);
-    ServiceLink::LogEvent(fmt::format("Tutorial_Start_{}", step.ID));
+    MyAnalytics::Log(fmt::format("Tutorial_Start_{}", step.ID));
     ScreenLink::ShowTutorialStep(step, target);
 }
 
@@ -140,13 +140,13 @@ bool TutorialManager::OnEndTutorial(const TutorialTableData* step) {
     // The tap may have removed this manager, by starting the battle or leaving the scene. The chain ends there.
     if (step->Next && !IsDestroyed()) {
         Play(step->Next);
-        ServiceLink::LogEvent(fmt::format("Tutorial_Next_{}", step->Next->ID));
+        MyAnalytics::Log(fmt::format("Tutorial_Next_{}", step->Next->ID));
         return false;
     }
 
     std::vector<int>& cleared = UserDataManager::Instance().ClearTutorials();
     if (const int chain = FirstStep(*step).ID; !Contains(cleared, chain)) cleared.push_back(chain);
-    ServiceLink::LogEvent(fmt::format("Tutorial_End_{}", step->ID));
+    MyAnalytics::Log(fmt::format("Tutorial_End_{}", step->ID));
     EndChain();
     return true;
 }
