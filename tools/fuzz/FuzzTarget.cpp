@@ -79,10 +79,6 @@ protected:
     void StartManagers() {
         Start(Game::Start::ManagersOnly);
         RunUntil(PlayManager::IsLoad);
-        Connect();
-    }
-
-    void Connect() {
         bool isDone = false;
         Core::Instance().ConnectNetwork(false, false, [&] { isDone = true; });
         RunUntil([&] { return isDone; });
@@ -109,8 +105,15 @@ private:
 /// The packed text of a record, as the preference store and the cloud hold it.
 class RecordText final : public GameTarget {
 public:
-    std::vector<std::string> Seeds() override { return {Pack("{}"), Pack(SeedFile("record.json"))}; }
-    bool Run(const std::string& input) override { return IsRecord(input); }
+    std::vector<std::string> Seeds() override {
+        const std::string text = Pack(SeedFile("record.json"));
+        return {Pack("{}"), text, PlayerPrefsExt::DecompressString(text)};
+    }
+
+    /// The compression's checksum stops nearly all damage, so the input is also tried as what lies behind it.
+    bool Run(const std::string& input) override {
+        return IsRecord(input) || IsRecord(PlayerPrefsExt::CompressString(input));
+    }
 };
 
 /// A record's JSON, loaded and put through the rules that read most of it.
@@ -180,13 +183,15 @@ public:
 
     bool Run(const std::string& input) override {
         data.Write("remote_config.json", input);
-        Connect();
+        MyAnalytics& remote = *Core::Instance().Analytics;
+        Routines::Start(remote, remote.UpdateRemoteConfig());
+        RunFrames(2);
+
         Store(_record);
         User().ReloadUserData();
         User().UpdateRemoteConfigData();
         User().NotifiCtr->OnReward();
-        Core::Instance().Analytics->OnCoupon("SPRING");
-        return Core::Instance().Analytics->IsConnectRemoteConfig();
+        return remote.OnCoupon("SPRING");
     }
 
 private:
