@@ -20,7 +20,9 @@ constexpr int SheetCount = 40;
 /// The start-up load, on a copy of the game's own sheets that a test may spoil first.
 class LoadTableTest : public EngineFixture, public Object {
 protected:
-    LoadTableTest() : EngineFixture(R"({"layers": ["Default"], "fonts": {"Korean": ["Noto Sans CJK KR"]}})") {
+    LoadTableTest()
+        : EngineFixture(R"({"layers": ["Default"], "fonts": {
+            "Korean": ["Hangul.ttf", "Noto Sans CJK KR"], "Hangul.ttf": ["Noto Sans CJK KR"]}})") {
         const Path shipped = EngineOptions::DefaultContentFolder();
         for (const char* name : {"catalogue.xml", "tables", "strings"}) {
             std::filesystem::copy(shipped / name, content.Root() / name);

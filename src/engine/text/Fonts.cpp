@@ -9,13 +9,9 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/ShapedText.h"
 
-Fonts::Fonts() : _names(ListFor("default")) {}
+namespace {
 
-Fonts::~Fonts() = default;
-
-std::vector<std::string> Fonts::ListFor(std::string_view language) {
-    const nlohmann::json& lists = Settings::Get().Json("fonts");
-    const std::string key(lists.contains(language) ? language : "default");
+std::vector<std::string> ReadList(const nlohmann::json& lists, const std::string& key) {
     if (!lists.contains(key)) return {};
     const nlohmann::json& list = lists[key];
     if (list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& name) { return name.is_string(); })) {
@@ -23,6 +19,23 @@ std::vector<std::string> Fonts::ListFor(std::string_view language) {
     }
     Settings::Get().Report(key, "must be a list of font names");
     return {};
+}
+
+}  // namespace
+
+Fonts::Fonts() : _names(ListFor("default")) {}
+
+Fonts::~Fonts() = default;
+
+std::vector<std::string> Fonts::ListFor(std::string_view language) {
+    const nlohmann::json& lists = Settings::Get().Json("fonts");
+    std::vector<std::string> names;
+    for (const std::string& entry : ReadList(lists, std::string(lists.contains(language) ? language : "default"))) {
+        for (const std::string& name : lists.contains(entry) ? ReadList(lists, entry) : std::vector{entry}) {
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+        }
+    }
+    return names;
 }
 
 void Fonts::SetFallbacks(std::vector<std::string> names) {

@@ -133,6 +133,26 @@ TEST_F(PhysicsTest, ASharedMaterialReachesExistingContacts) {
     EXPECT_NEAR(body.Velocity().x, slowed, 0.02);
 }
 
+TEST_F(PhysicsTest, OnlyAContinuousBodyIsStoppedByWhatItWouldCrossInOneStep) {
+    Place("Wall", "Car", {5, 0}, R"(<Body GravityScale="0" Mass="1000"/><BoxCollider Size="0.1 20"/>)");
+    for (const bool continuous : {false, true}) {
+        Node& shot = Place("Shot", "Unit", {}, R"(<Body GravityScale="0"/><CircleCollider Radius="0.1"/>)");
+        shot.Get<Body>()->SetContinuous(continuous);
+        shot.Get<Body>()->SetVelocity({95, 0});
+        Steps(10);
+        EXPECT_EQ(shot.Position().x < 5.5f, continuous);
+    }
+}
+
+TEST_F(PhysicsTest, TheBouncierSurfaceDecidesTheRebound) {
+    Floor();
+    Node& ball =
+        Place("Ball", "Unit", {0, 1}, R"(<Body GravityScale="0"/><CircleCollider Radius="0.2" Bounciness="0.5"/>)");
+    ball.Get<Body>()->SetVelocity({0, -4});
+    Steps(25);
+    EXPECT_NEAR(ball.Get<Body>()->Velocity().y, 2, 0.05);
+}
+
 TEST_F(PhysicsTest, ContactsComeOncePerPairToBothSides) {
     Node& floor = Floor();
     Node& lying = Place("Log", "Unit", {0, 0.2f}, R"(<Body/><CapsuleCollider Size="2 0.4" Direction="Horizontal"/>)");

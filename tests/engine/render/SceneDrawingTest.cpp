@@ -1,4 +1,5 @@
 #include "ArtFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ArtAssets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
@@ -29,6 +30,23 @@ TEST_F(SceneDrawingTest, CameraConvertsBothWaysAndDrawsWhereItSays) {
     EXPECT_EQ(shot.width, 90);
     EXPECT_THAT(shot.At({69, 104}), IsRgb(1, 0, 0));
     EXPECT_THAT(shot.At({71, 104}), IsRgb(0, 0, 0));
+}
+
+TEST_F(SceneDrawingTest, ASpriteTrackShowsEachFrameForItsShareAndThenGivesTheSpriteBack) {
+    Node& node = Spawn(R"(<Node><Animator>
+        <Clip name="Idle" length="1" loop="true" fade="0"/>
+        <Clip name="Flash" length="1" fade="0"><Track node="face" sprite="T/Green T/Blue"/></Clip>
+        </Animator><SpriteRenderer name="face" Sprite="T/Red"/></Node>)");
+    Animator& animator = *node.Get<Animator>();
+    const auto shownAfter = [&](float seconds) {
+        animator.Advance(seconds);
+        return node.GetBelow<SpriteRenderer>()->Image;
+    };
+    animator.SetTrigger("Flash");
+    EXPECT_EQ(shownAfter(0.45f), SpriteBank::Get().Find("T/Green"));
+    EXPECT_EQ(shownAfter(0.1f), SpriteBank::Get().Find("T/Blue"));
+    animator.SetTrigger("Idle");
+    EXPECT_EQ(shownAfter(0.1f), SpriteBank::Get().Find("T/Red"));
 }
 
 TEST_F(SceneDrawingTest, GreenEndsUpInFront) {
