@@ -171,10 +171,12 @@ void MyAnalytics::UpdateDatas() {
 
     if (const auto event = ReadEvent(text(EventKey))) EventData = *event;
     if (const auto version = ReadVersion(text(VersionKey))) _versionData = *version;
-    if (const auto change = ReadUnlock(text(UnlockKey)); change && change->TID > 0) {
+    const std::string unlockText = text(UnlockKey);
+    if (const auto change = ReadUnlock(unlockText); change && change->TID > 0) {
         UnlockTableData* row = TableManager::Instance().EditUnlockTable(change->TID);
         if (row) row->Change(change->Stage, change->Barrack, change->Boss);
     }
+    ::Log::Debug("Change A/B Test AdFreeData : {}", unlockText);
 }
 
 std::optional<std::string> MyAnalytics::GetValue(std::string_view key) const {
@@ -216,7 +218,8 @@ void MyAnalytics::CheckVersion(std::function<void()> done) {
     if (_versionData.IsForce) {
         UIManager::Instance().ActiveNoticeByForcedUpdate(text, leaveName, leave);
     } else {
-        UIManager::Instance().ActiveNotice(text, leaveName, leave, tables.GetString("NewAppVersion02"), std::move(done));
+        UIManager::Instance().ActiveNotice(text, leaveName, leave, tables.GetString("NewAppVersion02"),
+                                           std::move(done));
     }
 }
 
@@ -234,6 +237,7 @@ bool MyAnalytics::OnCoupon(std::string_view key) {
 }
 
 void MyAnalytics::UseTestVersionData(bool isOn) {
-    _versionData = {.AOS_Offerwal = isOn, .AOS_Version = std::string(About::Version()), .NotificationTID = isOn ? 1 : 0};
+    _versionData = {
+        .AOS_Offerwal = isOn, .AOS_Version = std::string(About::Version()), .NotificationTID = isOn ? 1 : 0};
     UpdatePlayerData();
 }
