@@ -3,7 +3,6 @@
 #include "battle/field/BatchBarrackObject.h"
 #include "battle/field/BossStageUnitController.h"
 #include "battle/field/StageUnitController.h"
-#include "engine/base/Parse.h"
 #include "framework/assets/Resource.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "player/record/UserDatas.h"
@@ -23,13 +22,6 @@ BatchBarrackObject& CurrentPlace() {
 }
 
 }  // namespace
-
-void BattleFixture::TearDown() {
-    const std::string errors = log.TakeErrors();
-    for (const std::string_view line : Split(errors, "\n")) {
-        if (line.find("UI/Bundles/Prefabs/") == line.npos) Log::Error("{}", line);
-    }
-}
 
 void BattleFixture::PrepareRecord(int stageTID, int bossTID) {
     StartManagers();

@@ -22,8 +22,6 @@ protected:
     static constexpr int Walker = 1101;
 
     void SetUp() override {}
-    /// A battle can be tested without the screens around it, so one that is missing is no failure here.
-    void TearDown() override;
 
     // These three end in the lobby, with its popups closed.
 

@@ -80,7 +80,7 @@ TEST_F(CameraObjectTest, BoxesAreDraggedAlongTheColumnButOnlyInTheLobby) {
     EXPECT_THAT(boxes, ElementsAre(flamer, gatling, saw));
 }
 
-TEST_F(CameraObjectTest, TheRouletteStandsOnTheRoadAndAnswersATap) {
+TEST_F(CameraObjectTest, TheRouletteStandsOnTheRoadAndOpensAtATap) {
     EnterStage();
     User().StageInfo()->RealStageClearCount = 3;
     Play().PlayData()->FaileCount = 9;
@@ -94,10 +94,9 @@ TEST_F(CameraObjectTest, TheRouletteStandsOnTheRoadAndAnswersATap) {
     Shot("roulette");
 
     const Collider& body = *roulette->GetNode().GetBelow<Collider>();
-    Log::SetVerbose(true);
     finger.Tap(Play().MainCam()->WorldToScreenPoint(Vec3(body.GetNode().Position() + body.Offset(), 0)));
-    Log::SetVerbose(false);
-    EXPECT_THAT(log.TakeOtherLines(), testing::HasSubstr("Selected: Roulette"));
+    Settle();
+    EXPECT_TRUE(IsOpen(eUIType::Roulette));
 }
 
 }  // namespace
