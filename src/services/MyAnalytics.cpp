@@ -176,7 +176,7 @@ void MyAnalytics::UpdateDatas() {
         UnlockTableData* row = TableManager::Instance().EditUnlockTable(change->TID);
         if (row) row->Change(change->Stage, change->Barrack, change->Boss);
     }
-    ::Log::Debug("Change A/B Test AdFreeData : {}", unlockText);
+    Log::Debug("Change A/B Test AdFreeData : {}", unlockText);
 }
 
 std::optional<std::string> MyAnalytics::GetValue(std::string_view key) const {
