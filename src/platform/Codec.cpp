@@ -5,12 +5,12 @@
 #include <unicode/unistr.h>
 
 #define ZLIB_CONST
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
+
+#include <zlib.h>
 
 namespace {
 

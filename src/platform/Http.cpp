@@ -1,12 +1,12 @@
 #include "platform/Http.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <curl/curl.h>
 #include <fmt/chrono.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include <algorithm>
-#include <cctype>
 
 #include "engine/base/Parse.h"
 

@@ -11,7 +11,8 @@ Providers::Providers(const Path& contentFolder, const Path& dataFolder) {
     const Settings& settings = Settings::Get();
     analytics = std::make_unique<AnalyticsFile>(dataFolder);
     remoteConfig = std::make_unique<JsonRemoteConfig>(settings.Text("remote_config"), contentFolder, dataFolder);
-    savedGames = std::make_unique<SavedGamesFolder>(dataFolder / settings.Text("cloud_dir"), settings.Text("cloud_user"));
+    savedGames =
+        std::make_unique<SavedGamesFolder>(dataFolder / settings.Text("cloud_dir"), settings.Text("cloud_user"));
     notifications = std::make_unique<DesktopNotifications>();
     ads = std::make_unique<HouseAds>();
     offerwall = std::make_unique<HouseOfferwall>(settings.Number("offerwall_reward"));

@@ -58,7 +58,8 @@ private:
 
     /// A callback for the service that goes on with `next` while the request is waiting. When the service reports an
     /// error, it logs that under the name `operation` and fails the request.
-    static SavedGamesService::Done Then(Pending& pending, int request, std::string operation, SavedGamesService::Done next);
+    static SavedGamesService::Done Then(Pending& pending, int request, std::string operation,
+                                        SavedGamesService::Done next);
 
     Pending _onLoadComplete, _onSaveComplete, _onLoginComplete, _onDeleteComplete;
 };

@@ -1,7 +1,7 @@
-#include "framework/storage/StoredFields.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "framework/storage/StoredFields.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST(StoredFieldsTest, WritesCompactJsonInListedOrder) {
 
 TEST(StoredFieldsTest, EveryFloatReadsBackAsItWas) {
     using Limits = std::numeric_limits<float>;
-    for (const float value : {0.1f, 16'777'216.0f, 1e-7f, 3e20f, Limits::max(), Limits::infinity(), -Limits::infinity()}) {
+    for (const float value :
+         {0.1f, 16'777'216.0f, 1e-7f, 3e20f, Limits::max(), Limits::infinity(), -Limits::infinity()}) {
         EXPECT_EQ(Stored::FromJson<float>(Stored::ToJson(value)), value);
     }
     EXPECT_EQ(Stored::ToJson(Limits::quiet_NaN()), "\"NaN\"");

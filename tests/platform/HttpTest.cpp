@@ -1,9 +1,8 @@
-#include "platform/Http.h"
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
+#include "platform/Http.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,7 @@
-#include "platform/PreferenceStore.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/PreferenceStore.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 

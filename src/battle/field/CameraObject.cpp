@@ -27,7 +27,8 @@ constexpr float EdgeMargin = 1;  // how far beyond the screen `CameraEdge` lies
 /// On a screen taller than 9:16 the camera pulls back, so that the view keeps its width.
 Vec3 Fitted(Vec3 offset) {
     const float distance = std::abs(offset.z);
-    return {offset.x, Utility::GetAdjustedHeight(offset.y), -std::max(Utility::GetAdjustedHeightWidth(distance), distance)};
+    return {offset.x, Utility::GetAdjustedHeight(offset.y),
+            -std::max(Utility::GetAdjustedHeightWidth(distance), distance)};
 }
 
 }  // namespace

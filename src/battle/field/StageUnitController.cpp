@@ -46,8 +46,9 @@ Node* StageUnitController::OnStartGame(PlayerCar& player) {
 
 void StageUnitController::CreateBarrack() {
     const Handle<BatchBarrackObject> place = CurBatchBarrack;
-    const auto* row = TableManager::Instance().GetSearchTable<BarrackTableData>(
-        [&](const BarrackTableData& barrack) { return barrack.Stage == CurStageTID && barrack.Number == place->Number; });
+    const auto* row = TableManager::Instance().GetSearchTable<BarrackTableData>([&](const BarrackTableData& barrack) {
+        return barrack.Stage == CurStageTID && barrack.Number == place->Number;
+    });
     if (!row) return Log::Error("Stage {} has no barrack {}", CurStageTID, place->Number);
 
     _isLoadingBarrack = true;

@@ -114,7 +114,8 @@ Routine UnitManager::CreatePlayerCar() {
 }
 
 void UnitManager::CreateLeader() const {
-    auto* model = Resource::InstantiateAndLoadByArt<UnitModel>(eAssetBundlePathType::Common, "Units/Players/Prefabs/Model");
+    auto* model =
+        Resource::InstantiateAndLoadByArt<UnitModel>(eAssetBundlePathType::Common, "Units/Players/Prefabs/Model");
     if (model) Player->SetUnit(*model);
 }
 

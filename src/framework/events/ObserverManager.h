@@ -22,7 +22,7 @@ public:
 
     /// Registering a listener again moves it to the end of the order.
     template <eObserverType Key, class Owner, class Handler>
-        requires std::is_member_function_pointer_v<Handler>
+    requires std::is_member_function_pointer_v<Handler>
     void AddListener(Owner* owner, Handler handler) {
         Add(Key, {owner->GetLife(), handler, &Equal<Handler>, [owner, handler](const void* values) {
                       std::apply(std::bind_front(handler, owner), *static_cast<const Values<Key>*>(values));

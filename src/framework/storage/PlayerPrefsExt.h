@@ -19,8 +19,8 @@ public:
 
     /// Returns the text that was stored; empty on failure.
     template <class T>
-        requires(!std::convertible_to<T, std::string_view>)
-    static std::string SetObject(std::string_view key, const T& value) {
+    requires(!std::convertible_to<T, std::string_view>) static std::string
+        SetObject(std::string_view key, const T& value) {
         return StoreJson(key, Stored::ToJson(value));
     }
 

@@ -6,7 +6,8 @@
 namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void StoredFieldList::Read(StoredToken object) const {
 const StoredFieldList::Field* StoredFieldList::Find(std::string_view name) const {
     auto found = std::ranges::find(_fields, name, &Field::name);
     if (found == _fields.end()) {
-        found = std::ranges::find_if(_fields, [name](const Field& field) { return EqualIgnoringCase(field.name, name); });
+        found =
+            std::ranges::find_if(_fields, [name](const Field& field) { return EqualIgnoringCase(field.name, name); });
     }
     return found == _fields.end() ? nullptr : &*found;
 }

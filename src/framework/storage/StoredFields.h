@@ -54,9 +54,13 @@ private:
 namespace Stored {
 
 template <class T>
-concept Record = requires(T& record, StoredFieldList& fields) { record.StoredFields(fields); };
+concept Record = requires(T& record, StoredFieldList& fields) {
+    record.StoredFields(fields);
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 template <class T>

@@ -1,10 +1,10 @@
 #include "framework/storage/StoredJson.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 /// A stored text that is malformed, or holds a value that its field cannot take.
 class StoredFormatError : public std::runtime_error {

@@ -1,8 +1,8 @@
 #include "platform/local/DesktopNotifications.h"
 
-#include <systemd/sd-bus.h>
-
 #include <cstring>
+
+#include <systemd/sd-bus.h>
 
 #include "engine/host/Host.h"
 

@@ -29,7 +29,8 @@ class RemoteConfigService : public Object {
 public:
     /// Ends `Unavailable` on a device that lacks something the service needs.
     virtual ServiceTaskPtr CheckDependencies() = 0;
-    /// May answer with values fetched less than `cacheExpiration` ago, but never with older ones than `updated` told of.
+    /// May answer with values fetched less than `cacheExpiration` ago, but never with older ones than `updated` told
+    /// of.
     virtual ServiceTaskPtr Fetch(std::chrono::seconds cacheExpiration) = 0;
     virtual ServiceTaskPtr Activate() = 0;
 

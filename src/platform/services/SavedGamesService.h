@@ -12,8 +12,8 @@ public:
     enum class Conflict { LastKnownGood, Earlier };
 
     struct Result {
-        std::string error;  // empty on success
-        std::string text;   // the user's id, or the saved game's bytes
+        std::string error;      // empty on success
+        std::string text;       // the user's id, or the saved game's bytes
         bool isAbsent = false;  // a read found no such saved game, which is no error
     };
     using Done = std::function<void(const Result&)>;

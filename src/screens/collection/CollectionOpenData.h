@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-
 #include "ui/OpenData.h"
 
 class ClipData;

@@ -52,7 +52,8 @@ void UICostumeSlot::Fields(FieldList& fields) {
 void UIDetailCostumeSlot::Set(const CostumTableData* table) {
     ShowWorn(*_icon, *table);
     std::string bonuses;
-    for (const auto& [type, value] : {std::pair(table->StatType_01, table->StatValue_01), std::pair(table->StatType_02, table->StatValue_02)}) {
+    for (const auto& [type, value] :
+         {std::pair(table->StatType_01, table->StatValue_01), std::pair(table->StatType_02, table->StatValue_02)}) {
         if (type != eStatType::NONE) bonuses += (bonuses.empty() ? "" : "\n") + Utility::GetCostumStat(type, value);
     }
     _value->SetText(bonuses.empty() ? TableManager::Instance().GetString("COSTUM_03") : bonuses);

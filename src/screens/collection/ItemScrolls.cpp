@@ -68,7 +68,8 @@ void CostumScroll::Sort(int idx) {
     });
     if (idx >= 0 && idx < std::ssize(LeadingPart)) {
         std::ranges::sort(_items, std::greater(), [idx](const CostumTableData* row) {
-            return std::tuple(row->SkinPart == LeadingPart[idx], UserDataManager::Instance().IsOwnCostume(row), row->ID);
+            return std::tuple(row->SkinPart == LeadingPart[idx], UserDataManager::Instance().IsOwnCostume(row),
+                              row->ID);
         });
     }
     RefreshScroll(static_cast<int>(_items.size()));
@@ -86,7 +87,8 @@ void CostumScroll::OnSetSlot(UICostumeSlot& slot, int num) {
 }
 
 void CostumScroll::OnClickSlot(int idx) {
-    UIManager::Instance().ActiveUI(eUIType::Costume, Costume::Data{.TargetGroupID = _targetGroupID, .Table = _items[idx]});
+    UIManager::Instance().ActiveUI(eUIType::Costume,
+                                   Costume::Data{.TargetGroupID = _targetGroupID, .Table = _items[idx]});
 }
 
 void ClipScroll::Sort(int value) {
@@ -101,7 +103,8 @@ void ClipScroll::OnSetSlot(UIClipSlot& slot, int num) {
 }
 
 void ClipScroll::OnClickSlot(int idx) {
-    UIManager::Instance().ActiveUI(eUIType::Clip, Clip::Data{.SelectTargetGroupID = TargetGroupID(), .Target = _items[idx]});
+    UIManager::Instance().ActiveUI(eUIType::Clip,
+                                   Clip::Data{.SelectTargetGroupID = TargetGroupID(), .Target = _items[idx]});
 }
 
 void ClipScroll::Fields(FieldList& fields) {

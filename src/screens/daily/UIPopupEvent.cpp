@@ -112,7 +112,8 @@ void UIPopupEvent::OnClickItemSlot(int num) {
 void UIPopupEvent::OnClickAddDay() {
     if (!Utility::IsConnectNetwork(true, false)) return;
     UIManager::Instance().ActiveNoticeByCashValue(TableManager::Instance().GetString("EVENT_10"),
-                                                  Constant("Event_Skip_Crystal"), Owned(*this, [this] { OnAddDays(); }));
+                                                  Constant("Event_Skip_Crystal"),
+                                                  Owned(*this, [this] { OnAddDays(); }));
 }
 
 void UIPopupEvent::OnAddDays() {

@@ -54,7 +54,8 @@ void UIPopupPackage::RefreshUI(const OpenData& data) {
 
     package->IsLobbAppear = true;
     _title->SetText(TableManager::Instance().GetString(package->Table->Name));
-    _items = RowsWhere<PopupPackageTableData>([&](const auto& row) { return row.Group_ID == package->Table->Item_Group_ID; });
+    _items = RowsWhere<PopupPackageTableData>(
+        [&](const auto& row) { return row.Group_ID == package->Table->Item_Group_ID; });
     std::ranges::sort(_items, {}, &PopupPackageTableData::ID);
     RefreshScroll(static_cast<int>(_items.size()));
     _activeTime = package->ActiveTime();
@@ -67,7 +68,9 @@ void UIPopupPackage::PreDeactive() {
 
 void UIPopupPackage::OnSetSlot(UIPopupPackageItemSlot& slot, int num) {
     // The steps wind through two columns, so every second row of the grid runs backwards.
-    if (num % 4 == 3) slot.GetNode().SetSiblingIndex(std::min(slot.GetNode().SiblingIndex(), Slots[num - 1]->GetNode().SiblingIndex()));
+    if (num % 4 == 3)
+        slot.GetNode().SetSiblingIndex(
+            std::min(slot.GetNode().SiblingIndex(), Slots[num - 1]->GetNode().SiblingIndex()));
     slot.OnCallInfo = [this](int idx) { OnClickInfo(idx); };
     slot.Set(*_items[num], num + 1 == std::ssize(_items));
 }

@@ -23,7 +23,6 @@ namespace {
 const RegisterComponent<UIBoxWeaponSlot> UIBoxWeaponSlotType("UIBoxWeaponSlot");
 const RegisterComponent<UILobby_WeaponManagement> UILobby_WeaponManagementType("UILobby_WeaponManagement");
 
-
 }  // namespace
 
 void UIBoxWeaponSlot::Set(const UserWeaponData& weaponData) {

@@ -38,10 +38,8 @@ private:
 };
 
 // The two kinds differ only in what their templates show.
-class UIRouletteEnergy final : public UIRouletteParts {
-};
-class UIRouletteClip final : public UIRouletteParts {
-};
+class UIRouletteEnergy final : public UIRouletteParts {};
+class UIRouletteClip final : public UIRouletteParts {};
 
 /// The slot machine met in battle, which stands still meanwhile. One push, then the prize is taken once or doubled.
 class UIRoulette final : public UIScreen<eUIType::Roulette> {

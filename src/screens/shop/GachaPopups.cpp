@@ -55,7 +55,9 @@ void UIPopupGachaBoxInfo::RefreshUI(const OpenData& data) {
     ShowPrices(row, *_oncePrice, *_tenPrice);
     _isAd->SetValue(row.Need_Type == eCostType::AD);
     _adCount->SetText(fmt::format("{}/{}", row.Limits - user.GetBuyProductCount(row.ID), row.Limits));
-    _desc->SetText(row.GachaCount_04 <= 0 ? tables.GetString(row.Info) : tables.GetString("Shop_09", user.GachaCount(row.GroupID), row.GachaCount_04));
+    _desc->SetText(row.GachaCount_04 <= 0
+                       ? tables.GetString(row.Info)
+                       : tables.GetString("Shop_09", user.GachaCount(row.GroupID), row.GachaCount_04));
     RefreshScroll(static_cast<int>(row.Rates().size()));
 }
 

@@ -45,7 +45,7 @@ private:
     Handle<Label> _oncePrice, _tenPrice;
     Handle<CanvasGroup> _gachaBtn;
     Handle<Activate> _isRetryBtns;
-    std::vector<Handle<Image>> _boxIcons;  // the crate, shut and open
+    std::vector<Handle<Image>> _boxIcons;   // the crate, shut and open
     std::vector<Handle<Node>> _tweenAnims;  // whatever plays on them starts again with each draw
 
     RewardList _items;

@@ -17,7 +17,8 @@ void InvokeUpdateTimes(const Object& owner, Label& label, DateTime end, std::fun
         label.SetText(fmt::format("{:02}m {:02}s", minutes, seconds % 60));
     }
     if (left == TimeSpan::zero()) return done();
-    Timers::After(owner, hours > 0 ? 60 : 1, [&owner, &label, end, done] { InvokeUpdateTimes(owner, label, end, done); });
+    Timers::After(owner, hours > 0 ? 60 : 1,
+                  [&owner, &label, end, done] { InvokeUpdateTimes(owner, label, end, done); });
 }
 
 DateTime AvailableAgain(const BuyProductData& record, eBuyLimitedType buyType, int limits, int limitsTime) {

@@ -13,7 +13,6 @@ namespace {
 
 const RegisterComponent<UIPopupQuickPackage> UIPopupQuickPackageType("UIPopupQuickPackage");
 
-
 }  // namespace
 
 void UIPopupQuickPackage::RefreshUI(const OpenData& data) {

@@ -9,7 +9,6 @@ namespace {
 
 const RegisterComponent<UIShop> UIShopType("UIShop");
 
-
 }  // namespace
 
 void UIShop::Init(const OpenData& data) {

@@ -23,7 +23,8 @@ const PackageTableData* OfferOfChain(const PackageTableData& head) {
     if (!IsSoldOut(head)) return head.GroupID <= 0 || user.IsCanBuyProductDataByGroup(head.GroupID) ? &head : nullptr;
     const PackageTableData* row = head.NextTable;
     // The count keeps a chain that runs in a circle from hanging the game.
-    for (size_t left = AllRows<PackageTableData>().size(); row && IsSoldOut(*row); --left) row = left ? row->NextTable : nullptr;
+    for (size_t left = AllRows<PackageTableData>().size(); row && IsSoldOut(*row); --left)
+        row = left ? row->NextTable : nullptr;
     return row;
 }
 
@@ -53,7 +54,8 @@ void UIShop_GroupPackage::Select() {
             if (const PackageTableData* offer = OfferOfChain(*row)) _items.push_back(offer);
         } else if (row->AppearType == eAppearPackageType::GROUP_SHOP) {
             const bool isOffered = UserDataManager::Instance().GetBuyProductData(row->ID) && !IsSoldOut(*row);
-            if (isOffered && std::ranges::count(_items, row->GroupID, &PackageTableData::GroupID) == 0) _items.push_back(row);
+            if (isOffered && std::ranges::count(_items, row->GroupID, &PackageTableData::GroupID) == 0)
+                _items.push_back(row);
         }
     }
     std::ranges::stable_sort(_items, {}, &PackageTableData::Slot);
@@ -68,7 +70,9 @@ void UIShop_GroupPackage::RefreshScroll() {
         cell->SetActive(false);
     }
     for (int num = 0; num < std::ssize(_items); ++num) {
-        const auto isFree = [&](UIShop_PackageSlot* cell) { return !cell->Active() && cell->PrefabName() == _items[num]->Prefab_Path; };
+        const auto isFree = [&](UIShop_PackageSlot* cell) {
+            return !cell->Active() && cell->PrefabName() == _items[num]->Prefab_Path;
+        };
         if (const auto cell = std::ranges::find_if(_slots, isFree); cell != _slots.end()) {
             Place(**cell, num);
             continue;

@@ -11,7 +11,8 @@ public:
     using Rows = std::vector<const PackageTableData*>;
 
     /// Makes the cell of a row under `parent`. `done` gets null, after an error line, when the template is missing.
-    static void Load(const Object& owner, const PackageTableData& row, Node& parent, std::function<void(UIShop_PackageSlot*)> done);
+    static void Load(const Object& owner, const PackageTableData& row, Node& parent,
+                     std::function<void(UIShop_PackageSlot*)> done);
     /// The rows of its group among which the shop's arrows step.
     static Rows Candidates(const PackageTableData& row);
     /// The candidate before `row` for a direction of 0 or less, else the one after, wrapping around.

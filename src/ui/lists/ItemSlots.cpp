@@ -92,7 +92,8 @@ void UIWeaponAbilitySlot::Set(bool isDim, const WeaponAbilityTableData& table) {
     const bool countsLevels = table.Type == eWeaponAbilityType::UNLOCK;
     Dim->SetActive(isDim);
     Lv->SetText(fmt::format("Lv.{}", table.Need_Lv));
-    Desc->SetText(TableManager::Instance().GetString(table.Info, countsLevels ? std::to_string(table.Stat) : Utility::ConvertToSmartPercentage(table.Stat)));
+    Desc->SetText(TableManager::Instance().GetString(
+        table.Info, countsLevels ? std::to_string(table.Stat) : Utility::ConvertToSmartPercentage(table.Stat)));
     Resource::SetImage(*Icon, eAtlasType::Common, table.Icon);
 }
 

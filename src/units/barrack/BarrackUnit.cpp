@@ -83,7 +83,8 @@ void BarrackUnit::UpdateUnit() {
 }
 
 void BarrackUnit::Shot(bool isATT) {
-    PlayAnim(isATT ? eStateType::ATTACK : eStateType::SKILL, 1 / (isATT ? Info->AttackSpeed_01() : Info->AttackSpeed_02()));
+    PlayAnim(isATT ? eStateType::ATTACK : eStateType::SKILL,
+             1 / (isATT ? Info->AttackSpeed_01() : Info->AttackSpeed_02()));
 }
 
 void BarrackUnit::OnFire() {
@@ -92,13 +93,16 @@ void BarrackUnit::OnFire() {
 
     for (int i = 0; i < skill->Arrow_Count; ++i) {
         const int stepsUp = i - skill->Arrow_Count / 2;
-        const Vec2 end = Target()->RndPos() + Vec2(0, LocalGameData::Value().BarrackProjectileAddY * static_cast<float>(stepsUp));
+        const Vec2 end =
+            Target()->RndPos() + Vec2(0, LocalGameData::Value().BarrackProjectileAddY * static_cast<float>(stepsUp));
         const auto fire = [this, skill, end](BezierProjectile* shot) {
             if (!shot) return;
-            shot->Fire(this, ProjectileTf->Position(), end, Info->Damage(), skill->Projectile_Speed, skill->Pierce, skill);
+            shot->Fire(this, ProjectileTf->Position(), end, Info->Damage(), skill->Projectile_Speed, skill->Pierce,
+                       skill);
         };
-        PoolManager::Instance().AsyncCreateObject<BezierProjectile>(
-            *this, BaseSkillObject::Folder, skill->Prefab, ProjectileTf->Position(), eAssetBundlePathType::InGame, fire);
+        PoolManager::Instance().AsyncCreateObject<BezierProjectile>(*this, BaseSkillObject::Folder, skill->Prefab,
+                                                                    ProjectileTf->Position(),
+                                                                    eAssetBundlePathType::InGame, fire);
     }
 }
 

@@ -41,7 +41,8 @@ void UIPopupClipCollection::Init(const OpenData& data) {
     UIScreen::Init(data);
     _btnTapSlot->SetActive(false);
     for (int i = 0; i < static_cast<int>(eGradeType::MYTHIC); ++i) {
-        Utility::CreateUISlots(_tapSlots, *_btnTapSlot, *_btnTapSlot->GetNode().Parent(), i, [this](int grade) { OnTap(grade); });
+        Utility::CreateUISlots(_tapSlots, *_btnTapSlot, *_btnTapSlot->GetNode().Parent(), i,
+                               [this](int grade) { OnTap(grade); });
     }
     _items = AllRows<ClipTableData>();
 }
@@ -65,7 +66,8 @@ void UIPopupClipCollection::PreDeactive() {
 }
 
 void UIPopupClipCollection::RefreshScroll(int createCount) {
-    std::ranges::sort(_items, {}, [](const auto* row) { return std::pair(-ClipData::IsFirstGetClip(row->ID), row->ID); });
+    std::ranges::sort(_items, {},
+                      [](const auto* row) { return std::pair(-ClipData::IsFirstGetClip(row->ID), row->ID); });
     UIScreen::RefreshScroll(createCount);
 }
 
@@ -78,7 +80,8 @@ void UIPopupClipCollection::OnClickSlot(int idx) {
     Slots[_selectItemIdx]->SetIsSelect(false);
     if (ClipData::IsFirstGetClip(row->ID) == RewardWaiting) {
         Node& cell = Slots[idx]->GetNode();
-        UserDataManager::Instance().StartUI_AddGetCostValue(eCostType::CRYSTAL, cell.Position(), _cashPos->Position(),
+        UserDataManager::Instance().StartUI_AddGetCostValue(
+            eCostType::CRYSTAL, cell.Position(), _cashPos->Position(),
             TableManager::Instance().GetValue("FirstGetClipCashValue", true), FlyingCrystals);
         if (PoolManager::IsLoad()) PoolManager::Instance().CreateLevelupUI(cell);
         ClipData::SetFirstGetClip(false, row->ID);
@@ -101,7 +104,8 @@ void UIPopupClipCollection::OnTap(int grade) {
     for (UIClipCollection_TapSlot* tab : _tapSlots) tab->SetIsSelect(tab->SlotNum == grade);
     const ClipTableData& row = *_items[_selectItemIdx];
     _selectClipName->SetText(TableManager::Instance().GetString(row.Name));
-    _selectClipDesc->SetText(Utility::GetConvertEnhanceValue(row.Info, row.EnhanceType, row.Stat + row.StatP * (grade - row.StartGrade)));
+    _selectClipDesc->SetText(
+        Utility::GetConvertEnhanceValue(row.Info, row.EnhanceType, row.Stat + row.StatP * (grade - row.StartGrade)));
 }
 
 void UIPopupClipCollection::OnCost(eCostType type, float amount) {

@@ -19,7 +19,6 @@ namespace {
 
 const RegisterComponent<UIPopupCostume> UIPopupCostumeType("UIPopupCostume");
 
-
 }  // namespace
 
 void UIPopupCostume::RefreshUI(const OpenData& data) {

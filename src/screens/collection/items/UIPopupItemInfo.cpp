@@ -9,7 +9,6 @@ namespace {
 
 const RegisterComponent<UIPopupItemInfo> UIPopupItemInfoType("UIPopupItemInfo");
 
-
 }  // namespace
 
 void UIPopupItemInfo::RefreshUI(const OpenData& data) {

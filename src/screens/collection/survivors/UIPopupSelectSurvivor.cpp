@@ -52,7 +52,9 @@ void UIPopupSelectSurvivor::Release() {
 
 std::shared_ptr<PlayerUnitInfo> UIPopupSelectSurvivor::GetBest() const {
     const UserDataManager& user = UserDataManager::Instance();
-    const auto merit = [this](const PlayerUnitInfo& unit) { return IsSeated(unit) ? -1 : unit.GetClipCount(WeaponClass()); };
+    const auto merit = [this](const PlayerUnitInfo& unit) {
+        return IsSeated(unit) ? -1 : unit.GetClipCount(WeaponClass());
+    };
 
     std::shared_ptr<PlayerUnitInfo> best;
     for (const SurvivorTableData* row : _items) {

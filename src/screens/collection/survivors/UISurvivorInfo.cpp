@@ -108,13 +108,15 @@ void UISurvivorInfo::OnClick(std::string_view key) {
 void UISurvivorInfo::OnClickEquipClipSlot(int idx) {
     const auto clip = UserDataManager::Instance().GetOwnClipData(_target->EquipClipUUIDs[idx]);
     if (!clip) return;
-    UIManager::Instance().ActiveUI(eUIType::Clip, Clip::Data{.SelectTargetGroupID = _target->Table->GroupID, .Target = clip});
+    UIManager::Instance().ActiveUI(eUIType::Clip,
+                                   Clip::Data{.SelectTargetGroupID = _target->Table->GroupID, .Target = clip});
 }
 
 void UISurvivorInfo::OnClickEquipCostumSlot(int num) {
     const CostumTableData* worn = num == 0 ? _target->HeadTable() : _target->BodyTable();
     if (worn->UnlockType == eUnlockType::DEFAULT) return;
-    UIManager::Instance().ActiveUI(eUIType::Costume, Costume::Data{.TargetGroupID = _target->Table->GroupID, .Table = worn});
+    UIManager::Instance().ActiveUI(eUIType::Costume,
+                                   Costume::Data{.TargetGroupID = _target->Table->GroupID, .Table = worn});
 }
 
 // The hidden list is left alone: sorting it would clear the new marks of things that nobody has seen.

@@ -21,7 +21,6 @@ namespace {
 
 const RegisterComponent<UIPopupGun> UIPopupGunType("UIPopupGun");
 
-
 }  // namespace
 
 void UIPopupGun::RefreshUI(const OpenData& data) {

@@ -25,7 +25,6 @@ namespace {
 
 const RegisterComponent<UIPopupWeaponAbility> UIPopupWeaponAbilityType("UIPopupWeaponAbility");
 
-
 }  // namespace
 
 void UIPopupWeaponAbility::RefreshUI(const OpenData& data) {
