@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/TempFolder.h"
 #include "platform/Http.h"
 #include "support/LoopbackServer.h"
-#include "support/TempFolder.h"
 
 namespace {
 

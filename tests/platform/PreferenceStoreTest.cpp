@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/TempFolder.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogWatch.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
+#include "engine/base/TempFolder.h"
 #include "engine/scene/Scene.h"
 #include "support/LogWatch.h"
-#include "support/TempFolder.h"
 
 /// An engine without a window, on a content folder that the test fills.
 class EngineFixture : public testing::Test {

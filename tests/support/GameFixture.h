@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/TempFolder.h"
 #include "framework/Game.h"
 #include "support/LogWatch.h"
-#include "support/TempFolder.h"
 
 /// The real game without a window, on the shipped content and a fresh data folder. A settings.json written into `data`
 /// before the start overrides single settings, and `TestTables` replaces single tables after it.

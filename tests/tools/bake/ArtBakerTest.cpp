@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bake/ArtBaker.h"
+#include "engine/base/TempFolder.h"
 #include "engine/render/SpriteBank.h"
-#include "support/TempFolder.h"
 
 namespace {
 
