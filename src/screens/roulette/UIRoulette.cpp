@@ -1,6 +1,7 @@
 #include "screens/roulette/UIRoulette.h"
 
 #include "battle/flow/PlayManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/host/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
@@ -112,6 +113,7 @@ void UIRoulette::Spin() {
     _result = machine == _machines.end() ? nullptr : Draw(*_rouletTable);
     if (!_result) return Log::Error("Roulette {} has no machine or no outcome", _rouletTable->ID);
     _btnClose->SetActive(false);
+    _lever->SetTrigger("Pull");
     (*machine)->Push(false, *_result);
 }
 
@@ -143,4 +145,5 @@ void UIRoulette::Fields(FieldList& fields) {
     fields("BtnClose", _btnClose);
     fields("BtnPush", _btnPush);
     fields("RewardPos", _rewardPos);
+    fields("Lever", _lever);
 }

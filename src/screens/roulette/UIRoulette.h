@@ -6,6 +6,7 @@
 #include "ui/UIMono.h"
 #include "ui/lists/ItemSlots.h"
 
+class Animator;
 class UIRouletteSlot;
 struct RouletteItemTableData;
 struct RouletteTableData;
@@ -57,6 +58,7 @@ private:
 
     std::vector<Handle<UIRouletteParts>> _machines;
     Handle<Node> _btnClose, _btnPush, _rewardPos;
+    Handle<Animator> _lever;
 
     const RouletteTableData* _rouletTable = nullptr;
     TargetHandle<RouletteObject> _rouletteObj;

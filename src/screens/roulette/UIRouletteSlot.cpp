@@ -1,6 +1,7 @@
 #include "screens/roulette/UIRouletteSlot.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/time/Timers.h"
 #include "framework/sound/GameSoundManager.h"
 
 namespace {
@@ -16,11 +17,14 @@ void UIRouletteSlot::Push(int targetNum, float delay, std::function<void()> endC
     _targetNum = std::clamp(targetNum, 1, static_cast<int>(_slots.size())) - 1;
     Release();
     for (Node* symbol : _slots) symbol->SetLocalPosition(symbol == _slots.front() ? InWindow : Above);
+    _blur->SetActive(true);
     Run(delay);
 }
 
 void UIRouletteSlot::Release() {
     Tween::KillAll(*this);
+    Timers::CancelAll(*this);
+    _blur->SetActive(false);
 }
 
 Tween UIRouletteSlot::Fall(Node& symbol, float duration) const {
@@ -51,7 +55,9 @@ void UIRouletteSlot::Stop() {
         Node& symbol = *_slots[index];
         Tween move =
             step == lastStep ? Tween::LocalMove(symbol, InWindow, duration).SetEase(_stopEase) : Fall(symbol, duration);
-        stop.Join(move.SetDelay(_endDelay * (index + pass * (count - 1))));
+        const float delay = _endDelay * (index + pass * (count - 1));
+        stop.Join(move.SetDelay(delay));
+        if (step == lastStep) Timers::After(*this, delay, [this] { _blur->SetActive(false); });
     }
     stop.OnComplete(*this, [this] {
         // The steps overlap, and an earlier one may be the last to move its symbol.
@@ -64,6 +70,7 @@ void UIRouletteSlot::Stop() {
 void UIRouletteSlot::Fields(FieldList& fields) {
     UIBaseSlot::Fields(fields);
     fields("Slots", _slots);
+    fields("Blur", _blur);
     fields("LoopCount", _loopCount);
     fields("StartEase", _startEase);
     fields("StopEase", _stopEase);

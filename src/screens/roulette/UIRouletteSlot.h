@@ -17,6 +17,7 @@ private:
     Tween Fall(Node& symbol, float duration) const;
 
     std::vector<Handle<Node>> _slots;  // the symbols, in their order
+    Handle<Node> _blur;                // shown while it turns, so that the window is never empty
     int _loopCount = 5;                // passes of the spin
     Ease _startEase = Ease::InBounce;
     Ease _stopEase = Ease::OutBounce;

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "framework/assets/Resource.h"
+#include "framework/sound/GameSoundManager.h"
 #include "framework/utility/ConvertMoney.h"
 #include "player/UserDataManager.h"
 #include "screens/RewardOpenData.h"
@@ -77,6 +78,7 @@ void UIPopupGachaReward::RefreshUI(const OpenData& data) {
         _gachaTable = draw->GachaTable;
     }
     _isRetryBtns->SetValue(false);
+    Timers::CancelAll(*this);
     RefreshScroll(0);
     const float duration = RefreshScrollDO(static_cast<int>(_items.size()));
     for (Node* show : _tweenAnims) {
@@ -93,8 +95,15 @@ void UIPopupGachaReward::RefreshUI(const OpenData& data) {
     Tween::KillAll(*_gachaBtn);
     _gachaBtn->Alpha = 0;
     ActiveTime = Time::Real() + duration;
-    Timers::CancelAll(*this);
     Timers::After(*this, duration - FadeTime, [this] { EndAnim(); });
+}
+
+void UIPopupGachaReward::OnSetSlot(UIWeaponPerthnakhonSlot& slot, int num) {
+    slot.Set(_items[num]);
+    const bool isPrized = _items[num].Grade >= static_cast<int>(eGradeType::EPIC);
+    if (auto* shine = slot.GetNode().Get<Activate>()) shine->SetValue(isPrized);
+    Timers::After(*this, _activeDelay + num * PopInTime,
+                  [isPrized] { GameSoundManager::Instance().Play2D(isPrized ? "jackpot" : "card_flip"); });
 }
 
 void UIPopupGachaReward::EndAnim() {

@@ -35,7 +35,7 @@ public:
     bool IsDeactiveABB() override;
     void OnClickClose() override;
     void OnClick(std::string_view key) override;
-    void OnSetSlot(UIWeaponPerthnakhonSlot& slot, int num) override { slot.Set(_items[num]); }
+    void OnSetSlot(UIWeaponPerthnakhonSlot& slot, int num) override;
     void OnClickSlot(int idx) override;
     void Fields(FieldList& fields) override;
 
