@@ -1,11 +1,14 @@
 #include "battle/flow/BattleScreens.h"
 #include "engine/host/Host.h"
 #include "framework/options/OptionValues.h"
+#include "player/Lookup.h"
 #include "player/record/BattlePlayData.h"
 #include "player/stats/PlayerCarInfo.h"
 #include "screens/RewardOpenData.h"
 #include "screens/battle/UIPopupSelectEnhance.h"
 #include "support/BattleFixture.h"
+#include "tables/rows/SurvivorTables.h"
+#include "units/car/BoxObject.h"
 
 namespace {
 
@@ -45,6 +48,24 @@ TEST_F(BattleScreensTest, EachKindOfWeaponHasOneButtonInOrderOfCost) {
     Tap(Battle, "Skill_1");
     EXPECT_TRUE(Play().OnUsingSkills(Saw));
     EXPECT_TRUE(IsShown(Battle, "Skill_1/Dim"));
+}
+
+TEST_F(BattleScreensTest, ASkillButtonRecoversWhenTheWeaponThatAnnouncedItIsLost) {
+    EnterStage();
+    const auto lower = AddBox(Saw), upper = AddBox(Saw);
+    StartQuietBattle();
+    Settle();
+    Play().OnAddEnergyByUI(100);
+    Tap(Battle, "Skill_1");
+
+    // Of two that cost the same, the upper one pays and announces.
+    Car().OnTakeDamage(nullptr, upper->BoxObj->GetNode().Position(), 1e6f, false, false, nullptr);
+    ASSERT_THAT(Car().Info->BoxInfos, testing::ElementsAre(lower));
+    EXPECT_TRUE(IsShown(Battle, "Skill_1/Dim"));
+
+    RunUntil([] { return !Play().OnUsingSkills(Saw); });
+    RunFor(Play().PlayData()->EnergySeconds() + 0.1);  // nobody announces the end, but each point of energy checks
+    EXPECT_TRUE(IsShown(Battle, "Skill_1/Ready"));
 }
 
 TEST_F(BattleScreensTest, TheBackKeyPausesAndClosingTheOptionsResumes) {
@@ -118,6 +139,28 @@ TEST_F(BattleScreensTest, AGiftWaitsAMomentAndEndsNothing) {
     RunFor(2);
     EXPECT_FALSE(IsOpen(eUIType::Reward));
     EXPECT_EQ(Play().PlayerInfo, car);
+}
+
+TEST_F(BattleScreensTest, BoughtCostumesCanBePutOnUnlessTheyAreRestored) {
+    EnterStage();
+    const auto* costume = FirstRow<CostumTableData>([](const auto& row) { return !User().IsOwnCostume(&row); });
+    Reward::Data purchase{.IsRestore = true, .ResultType = eResultType::BUY};
+    User().AddCostume(costume, &purchase.Items);
+    const auto present = [&] {
+        Screens().Deactive(eUIType::Reward);
+        Settle();
+        Open(eUIType::Reward, purchase);
+        RunFor(1.5);
+    };
+    present();
+    EXPECT_FALSE(IsShown(eUIType::Reward, "EQUIP_COSTUME"));
+
+    purchase.IsRestore = false;
+    for (const char* state : {"not worn", "already worn"}) {
+        present();
+        Tap(eUIType::Reward, "EQUIP_COSTUME");
+        EXPECT_TRUE(User().IsEquipCostume(costume)) << state;
+    }
 }
 
 TEST_F(BattleScreensTest, AVictoryThatJoinsAnOpenGiftStillEndsTheBattle) {
