@@ -10,6 +10,18 @@ const RegisterComponent<UICanvasData> UICanvasDataType("UICanvasData");
 
 }  // namespace
 
+Canvas* UICanvasData::CanvasOf(eCanvasType canvas) const {
+    switch (canvas) {
+        case eCanvasType::HUD: return Canvas_00;
+        case eCanvasType::Main:
+        case eCanvasType::Page: return Canvas_01;
+        case eCanvasType::Popup: return Canvas_02;
+        case eCanvasType::SystemPopup:
+        case eCanvasType::System: return Canvas_03;
+        default: return nullptr;
+    }
+}
+
 void UICanvasData::Fields(FieldList& fields) {
     fields("Canvas_00", Canvas_00);
     fields("Canvas_01", Canvas_01);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/UIType.h"
 
 class Camera;
 class Canvas;
@@ -17,5 +18,6 @@ public:
     Handle<Canvas> Canvas_MAX;  // above every layer
     Handle<Camera> Cam;
 
+    Canvas* CanvasOf(eCanvasType canvas) const;
     void Fields(FieldList& fields) override;
 };

@@ -57,16 +57,7 @@ Node* UIManager::CanvaseTf() const {
 }
 
 Canvas* UIManager::GetCanvas(eCanvasType canvas) const {
-    if (!CanvasData) return nullptr;
-    switch (canvas) {
-        case eCanvasType::HUD: return CanvasData->Canvas_00;
-        case eCanvasType::Main:
-        case eCanvasType::Page: return CanvasData->Canvas_01;
-        case eCanvasType::Popup: return CanvasData->Canvas_02;
-        case eCanvasType::SystemPopup:
-        case eCanvasType::System: return CanvasData->Canvas_03;
-        default: return nullptr;
-    }
+    return CanvasData ? CanvasData->CanvasOf(canvas) : nullptr;
 }
 
 Node* UIManager::GetCanvasRect(eCanvasType canvas) const {

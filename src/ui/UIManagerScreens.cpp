@@ -112,10 +112,9 @@ void UIManager::OnDeactiveUI(const UIMono& mono) {
     const eCanvasType layer = mono.CanvasType();
     if (layer == eCanvasType::Popup) return OfferNextPopup();
 
-    // The tutorial overlay keeps its place on the stack while it leads the player through popups, which then lie
-    // between it and a notice.
-    const UIMono* next = layer == eCanvasType::SystemPopup ? TopOfLayer(layer) : GetCurUI();
-    if (next && next->CanvasType() == layer) ActiveUI(next->UIType());
+    // Screens of other layers may lie between the two: a popup that opened while this screen was loading, or those
+    // through which the tutorial overlay leads the player.
+    if (const UIMono* next = TopOfLayer(layer)) ActiveUI(next->UIType());
 }
 
 UIMono* UIManager::TopOfLayer(eCanvasType layer) const {

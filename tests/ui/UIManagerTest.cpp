@@ -25,6 +25,16 @@ TEST_F(UIManagerTest, AMainScreenCoversTheLastWhichReturnsWithoutARecord) {
     EXPECT_THAT(first.openings, ElementsAre(1, 0));
 }
 
+TEST_F(UIManagerTest, ACoveredScreenReturnsThoughAPopupLiesBetween) {
+    OpenProbe(MainA);
+    OpenProbe(PopupA);
+    OpenProbe(MainB);
+    PressBack();
+    Settle();
+    EXPECT_TRUE(IsOpen(MainA) && IsOpen(PopupA));
+    EXPECT_THAT(Screens().ABB, ElementsAre(MainA, PopupA));
+}
+
 TEST_F(UIManagerTest, PopupsPileUpAndKeepTheirPlaceWhenOpenedAgain) {
     ProbeScreen& main = OpenProbe(MainA, 1);
     ProbeScreen& popup = OpenProbe(PopupA, 1);

@@ -95,6 +95,7 @@ void CheckUnits() {
     CheckEach<SkillTableData>([](const SkillTableData& row, const Finding& check) {
         check.Positive(row.Attack_Speed, "Attack_Speed");
         check.Positive(row.Scale, "Scale");
+        check.Needs(row.Projectile_Speed >= 0, "Projectile_Speed must not be negative");
     });
     Finding(eTableType::DebuffTable, fmt::to_string(PlasmaSlowDebuff))
         .Needs(!RowOf<DebuffTableData>(PlasmaSlowDebuff), "this id belongs to the plasma ball's slow");
@@ -148,6 +149,7 @@ void CheckSurvivors() {
             AnyRow<SurvivorEXPTableData>([=](const auto& row) { return row.MountClipCount == slots; });
         Finding(eTableType::SurvivorEXPTable).Needs(isReached, "no level has {} clip slots", slots);
     }
+    CheckEach<CostumTableData>([](const auto& row, const Finding& check) { check.Positive(row.Size, "Size"); });
     CheckEach<SurvivorTableData>([](const SurvivorTableData& survivor, const Finding& check) {
         check.Positive(survivor.Size, "Size");
         for (const eSkinPartType part : {eSkinPartType::HEAD, eSkinPartType::BODY}) {

@@ -10,8 +10,12 @@ void CheckAssumptions();
 void CheckTexts();
 /// Every template builds, and the texts and sounds that it names exist.
 void CheckTemplates();
-/// Every screen has a template, and every tutorial step points at a node of one.
+/// Every screen has a template.
 void CheckScreens();
+/// Every tutorial step points at a node that a template has.
+void CheckTutorials();
+/// Enemies and survivors have the animation clips that their rows name.
+void CheckClips();
 
 inline void CheckContent() {
     CheckReferences();
@@ -19,4 +23,6 @@ inline void CheckContent() {
     CheckTexts();
     CheckTemplates();
     CheckScreens();
+    CheckTutorials();
+    CheckClips();
 }

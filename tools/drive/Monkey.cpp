@@ -11,13 +11,62 @@
 #include "engine/widgets/Widgets.h"
 #include "framework/storage/StoredFields.h"
 #include "player/UserDataManager.h"
-#include "player/record/UserDatas.h"
+#include "player/links/BattleLink.h"
+#include "player/record/Records.h"
 #include "ui/UIMono.h"
 
 namespace {
 
 constexpr int StepsBetweenTripsHome = 250;
 constexpr int MaxStepsHome = 900;
+
+bool HasRecord() {
+    return UserDataManager::IsLoad() && UserDataManager::Instance().UserData;
+}
+
+void ExpectSame(const std::string& json, const std::string& again, std::string_view when) {
+    if (json == again) return;
+    const size_t from = std::max<size_t>(std::ranges::mismatch(json, again).in1 - json.begin(), 60) - 60;
+    throw StepFailure(
+        fmt::format("the record changes {}: {} against {}", when, json.substr(from, 120), again.substr(from, 120)));
+}
+
+/// What the player owns and has reached: the part of the record that neither the clock nor starting the game changes.
+std::string Holdings() {
+    const UserDataManager& user = UserDataManager::Instance();
+    const UserDatas& record = *user.UserData;
+    return fmt::format(
+        "{} {} {} {} {} {} {} {} {} {}", user.Gear(), user.Cash(), record.GunLevel, Stored::ToJson(record.OwnWeapons),
+        Stored::ToJson(record.OwnGuns), Stored::ToJson(record.OwnUnits), Stored::ToJson(record.OwnClipDatas),
+        Stored::ToJson(record.OwnCostumes), Stored::ToJson(record.StageInfo), Stored::ToJson(record.PlayerSaveBox));
+}
+
+float Gold() {
+    const UserDatas& record = *UserDataManager::Instance().UserData;
+    return record.StageGold + record.BossGold;
+}
+
+void CheckBalances(const UserDatas& record) {
+    const auto check = [](float balance, std::string_view name) {
+        if (!(balance >= 0)) throw StepFailure(fmt::format("the balance of {} is {}", name, balance));
+    };
+    check(record.StageGold, "stage gold");
+    check(record.BossGold, "boss gold");
+    check(record.StagePlayData->CurValue, "stage energy");
+    check(record.BossPlayData->CurValue, "boss energy");
+    for (const auto& [type, balance] : record.OwnCost) check(balance, EnumName(type));
+    for (const auto& weapon : record.OwnWeapons) check(weapon->StackCount, "a weapon's cards");
+    for (const auto& survivor : record.OwnUnits) check(survivor->StackCount, "a survivor's cards");
+    for (const auto& clip : record.OwnClipDatas) check(clip->StackCount, "a clip");
+}
+
+void CheckRecord() {
+    if (!HasRecord()) return;
+    const UserDatas& record = *UserDataManager::Instance().UserData;
+    CheckBalances(record);
+    const std::string json = Stored::ToJson(record.ForStorage());
+    ExpectSame(json, Stored::ToJson(Stored::FromJson<std::shared_ptr<UserDatas>>(json)), "when it is read back");
+}
 
 class Monkey {
 public:
@@ -62,8 +111,7 @@ private:
             JumpClock(roll < 196);
         } else {
             Note("a restart");
-            _session.Quit();
-            _session.Start();
+            Restart();
         }
         // Often so soon that the next step lands in the middle of what this one began.
         _session.RunFor(_random.Value() < 0.3f ? 0 : _random.Range(0.05f, 0.5f));
@@ -102,26 +150,22 @@ private:
     }
 
     void RestartIfQuit() {
-        if (!Host::Get().IsQuitRequested()) return;
-        _session.Quit();
-        _session.Start();
+        if (Host::Get().IsQuitRequested()) Restart();
     }
 
-    static void CheckRecord() {
-        if (!UserDataManager::IsLoad() || !UserDataManager::Instance().UserData) return;
-        const UserDataManager& user = UserDataManager::Instance();
-        const UserDatas& record = *user.UserData;
-        const int least =
-            std::min({user.Gear(), user.Cash(), user.AdSkipCount(), user.BossKeyFreeCount(), user.BossKeyCashCount(),
-                      FloorToInt(record.StageGold), FloorToInt(record.BossGold)});
-        if (least < 0) throw StepFailure("a balance is negative");
-
-        const std::string json = Stored::ToJson(record.ForStorage());
-        const std::string again = Stored::ToJson(Stored::FromJson<std::shared_ptr<UserDatas>>(json));
-        if (json == again) return;
-        const size_t from = std::max<size_t>(std::ranges::mismatch(json, again).in1 - json.begin(), 60) - 60;
-        throw StepFailure(fmt::format("the record changes when it is read back: {} against {}", json.substr(from, 120),
-                                      again.substr(from, 120)));
+    void Restart() {
+        const bool hadRecord = HasRecord();
+        // The record learns of the car only when it is saved in the lobby.
+        if (hadRecord && PlayManager::IsLoad() && PlayManager::Instance().IsLobby()) BattleLink::SaveBoxes();
+        const std::string before = hadRecord ? Holdings() : "";
+        const float goldBefore = hadRecord ? Gold() : 0;
+        _session.Quit();
+        _session.Start();
+        if (!hadRecord) return;
+        _session.RunUntil(HasRecord, "the record to load");
+        ExpectSame(before, Holdings(), "over a restart");
+        // Gold that was still in the air is added by the save.
+        if (Gold() < goldBefore) throw StepFailure(fmt::format("a restart leaves {} of {} gold", Gold(), goldBefore));
     }
 
     static bool IsCovered() {
