@@ -206,6 +206,8 @@ TEST_F(SurvivorScreensTest, TheArrowsWrapAndEachSurvivorKeepsAnOrderForEachList)
     EXPECT_TRUE(IsShown(Info, "Nothing"));
     Shot("survivor_info_empty");
     EXPECT_EQ(sortTo(8), "Mid range");
+    Open(Info);
+    EXPECT_EQ(sortTo(0), "Mid range") << "a refresh keeps the order";
 
     Tap(Info, "Left");
     EXPECT_THAT(Heads(Info), ElementsAre("Head_Pip"));

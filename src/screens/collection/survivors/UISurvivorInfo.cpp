@@ -50,6 +50,7 @@ void UISurvivorInfo::Init(const OpenData& data) {
 
 void UISurvivorInfo::RefreshUI(const OpenData& data) {
     UIScreen::RefreshUI(data);
+    StoreSort();
     if (const auto* info = data.As<SurvivorInfo::Data>()) _target = info->Target;
     if (!_target) return;
 
