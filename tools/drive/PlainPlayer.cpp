@@ -111,6 +111,7 @@ private:
             case eUIType::CTU: return Tap(FindNode(screen, "OK"));
             case eUIType::Intro: return Tap(FindNode(screen, "SKIP"));
             case eUIType::Notice: return Tap(FindNode(screen, "Ok"));
+            case eUIType::Review: return Tap(FindNode(screen, IsShowing(FindNode(screen, "No")) ? "No" : "Done"));
             default: return Tap(FindNode(screen, "Close"));
         }
     }
