@@ -5,6 +5,7 @@
 #include "player/UserDataManager.h"
 #include "player/clock/RandomController.h"
 #include "player/record/Records.h"
+#include "player/stats/UUID.h"
 #include "services/MyAnalytics.h"
 
 namespace {
@@ -60,7 +61,10 @@ std::shared_ptr<ClipData> UserDataManager::GachaClipData(eClipPartType part, int
         ++owned->StackCount;
         return owned;
     }
-    return UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(row, grade));
+    const auto clip = std::make_shared<ClipData>(row, grade);
+    // A game that is started twice with one seed draws the same ids again.
+    while (GetOwnClipData(clip->UUID)) clip->UUID = NewUUID();
+    return UserData->OwnClipDatas.emplace_back(clip);
 }
 
 RecordList<ClipData> UserDataManager::OwnClipDatas() const {
