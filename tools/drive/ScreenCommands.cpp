@@ -95,22 +95,6 @@ void PrintButtons(Script&, Arguments&) {
     }
 }
 
-/// A missing text is shown as "-" and its key.
-bool ShowsMissingKey(std::string_view text) {
-    return text.size() > 2 && text[0] == '-' && std::isupper(static_cast<unsigned char>(text[1]));
-}
-
-void Look(Script& script, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    if (!script.pictureFolder.empty()) script.session.SaveScreenshot(script.pictureFolder / (name + ".png"));
-    std::string faults;
-    for (Label* label : Scene::Get().PersistentRoot().AllBelow<Label>()) {
-        if (!label->IsLive() || !(ShowsMissingKey(label->Text()) || label->Overflows())) continue;
-        faults += fmt::format("\n  {}: \"{}\"", label->GetNode().FullPath(), label->Text());
-    }
-    Require(faults.empty(), "these labels overflow or lack their text:" + faults);
-}
-
 void UntilScreen(Script& script, Arguments& arguments) {
     const auto type = arguments.Take<eUIType>();
     script.session.RunUntil([type] { return TakesTaps(type); }, "it");
@@ -184,7 +168,6 @@ const RegisterCommand ScreenCommands[] = {
     {"screens", [](Script&, Arguments&) { fmt::print("{}\n", OpenScreenNames()); }},
     {"buttons", PrintButtons},
     {"text", [](Script&, Arguments& arguments) { fmt::print("{}\n", TextOf(TakeNode(arguments))); }},
-    {"look", Look},
     {"until screen", UntilScreen},
     {"until closed", UntilClosed},
     {"until shown", UntilShown},

@@ -2,12 +2,15 @@
 
 #include <istream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "drive/Session.h"
 #include "engine/base/Parse.h"
+#include "ui/UIType.h"
 
 /// The words of a line that follow its command. Double quotes keep words together.
 class Arguments {
@@ -35,6 +38,12 @@ private:
     std::string_view _rest;
 };
 
+/// What `look` has met while a script runs in one language.
+struct Survey {
+    std::set<eUIType> seen;
+    std::set<std::string> faults;
+};
+
 /// Runs commands, one to a line. docs/testing.md lists them.
 class Script {
 public:
@@ -49,6 +58,7 @@ public:
     Session& session;
     Path pictureFolder;  // where `look` saves what it sees, if anywhere
     std::map<std::string, double> remembered;
+    std::optional<Survey> survey;  // while there is one, `look` notes its faults instead of failing
 
 private:
     void RunLine(std::string_view line);
