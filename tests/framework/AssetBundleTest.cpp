@@ -95,6 +95,11 @@ TEST_F(ResourceTest, AnImageShowsWhatItWasLastAskedFor) {
     EXPECT_TRUE(image.IsEnabled());
     EXPECT_EQ(image.GetSprite()->name, "UI_Icon_None");
 
+    Resource::SetUiTexturePSD(image, "gacha_weapon_box");
+    RunFrames();
+    ASSERT_TRUE(image.IsEnabled());
+    EXPECT_EQ(image.GetSprite()->name, "gacha_weapon_box");
+
     EXPECT_FALSE(Resource::SetImage(image, eAtlasType::Common, "Nothing"));
     EXPECT_THAT(log.TakeErrors(), HasSubstr("not found iconName error Nothing"));
 }

@@ -124,6 +124,8 @@ TEST_F(UtilityTest, PricesAndEnhancementTextsComeFromTheTables) {
 }
 
 TEST_F(UtilityTest, TheSupportMailIsEscaped) {
+    data.Write("settings.json", R"({"support_addresses": "help@scrapline.example,bugs@scrapline.example"})");
+    StartManagers();
     Utility::OpenEmailClient();
     EXPECT_THAT(
         Host::Get().SimulatedLinks(),

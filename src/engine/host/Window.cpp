@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Parse.h"
@@ -31,6 +33,19 @@ Vec2 SizeForScreen() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const float height = std::round(static_cast<float>(usable.h) * 0.9f / 16) * 16;
     return {height / Display::MinAspect, height};
+}
+
+/// Mesa's driver holds a few blocks in its globals. Were it unloaded with the window, they would be reported as leaks.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> libraries;
+    const auto add = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(add, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -86,6 +101,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
     }
     if (!offscreen) SDL_SetWindowMinimumSize(window->_window, 180, 320);
     SDL_GL_SetSwapInterval(1);
+    KeepDriverLoaded();
     return window;
 }
 

@@ -41,6 +41,14 @@ Routine AssetBundle::LoadAssetLabel(eAssetBundlePathType type, std::string label
     co_await NextFrame();
 }
 
+Routine AssetBundle::LoadCounts(Progress loading) {
+    loading(true, CurTotalCount, MaxTotalCount);
+    while (CurTotalCount < MaxTotalCount) {
+        co_await NextFrame();
+        loading(false, CurTotalCount, MaxTotalCount);
+    }
+}
+
 void AssetBundle::AsyncLoad(const Object& owner, eAssetBundlePathType pathType, std::string_view path,
                             AssetCallback<Asset> endLoad) {
     const std::string address = fmt::format("Assets/{}", path);

@@ -33,6 +33,9 @@ public:
     static Routine LoadAssetLabel(eAssetBundlePathType type, std::string label,
                                   std::function<void()> endCallback = nullptr, Progress loading = nullptr);
 
+    /// Reports the counts once a frame, until every announced load has completed.
+    static Routine LoadCounts(Progress loading);
+
     /// Makes sure that "Assets/" + `path` is in a group, and hands it to `endLoad` unless `owner` is gone by then:
     /// inside this call when it is cached, else on a later frame.
     static void AsyncLoad(const Object& owner, eAssetBundlePathType pathType, std::string_view path,

@@ -48,6 +48,22 @@ void ShowWhenLoaded(Image& img, std::string_view imageName, eAssetBundlePathType
     });
 }
 
+void ShowWhenLoaded(SpriteRenderer& renderer, std::string_view imageName, eAssetBundlePathType pathType,
+                    const std::string& path) {
+    if (imageName.empty() || IsNamed(renderer.Image, imageName)) return;
+    renderer.Image = nullptr;
+    const auto show = [&renderer, name = std::string(imageName)](const Sprite* sprite) {
+        if (!sprite) Log::Error("Not found Texture Error! {}", name);
+        renderer.Image = sprite;
+        renderer.SetEnabled(true);
+    };
+    PictureRequest::Start(renderer, pathType, path, show);
+}
+
+std::string TexturePath(std::string_view imageName, std::string_view path) {
+    return Resource::ArtPath(fmt::format("{}/{}.png", path, imageName));
+}
+
 std::string AtlasSpritePath(std::string_view atlasName, std::string_view imageName, std::string_view path) {
     return Resource::ArtPath(fmt::format("{}/{}.png[{}]", path, atlasName, imageName));
 }
@@ -77,7 +93,31 @@ void Resource::SetUiTexture(Image& img, std::string_view imageName) {
 }
 
 void Resource::SetUiTexture(eAssetBundlePathType pathType, Image& img, std::string_view imageName) {
-    ShowWhenLoaded(img, imageName, pathType, ArtPath(fmt::format("UI/Bundles/Textures/{}.png", imageName)));
+    SetTexture(img, imageName, "UI/Bundles/Textures", pathType);
+}
+
+void Resource::SetUiTexturePSD(Image& img, std::string_view imageName) {
+    ShowWhenLoaded(img, imageName, eAssetBundlePathType::InGame,
+                   ArtPath(fmt::format("UI/Bundles/Textures/{}.psd", imageName)));
+}
+
+void Resource::SetTexture(Image& img, std::string_view imageName, std::string_view path,
+                          eAssetBundlePathType pathType) {
+    ShowWhenLoaded(img, imageName, pathType, TexturePath(imageName, path));
+}
+
+void Resource::SetTexture(SpriteRenderer& renderer, std::string_view imageName, std::string_view path,
+                          eAssetBundlePathType pathType) {
+    ShowWhenLoaded(renderer, imageName, pathType, TexturePath(imageName, path));
+}
+
+void Resource::SetAsyncTexture(const Object& owner, std::string_view imageName, std::string_view path,
+                               eAssetBundlePathType pathType, std::function<void(const Sprite*)> endCallback) {
+    if (imageName.empty()) return;
+    const auto onLoaded = [endCallback](const std::shared_ptr<const SpriteAsset>& asset) {
+        endCallback(asset ? &asset->Get() : nullptr);
+    };
+    AsyncLoadAssetAtPath<SpriteAsset>(owner, pathType, TexturePath(imageName, path), onLoaded);
 }
 
 void Resource::SetUiTextureAtlas(eAssetBundlePathType pathType, Image& img, std::string_view atlasPath,
@@ -87,14 +127,7 @@ void Resource::SetUiTextureAtlas(eAssetBundlePathType pathType, Image& img, std:
 
 void Resource::SetTextureAtlas(SpriteRenderer& renderer, std::string_view atlasName, std::string_view imageName,
                                std::string_view path, eAssetBundlePathType pathType) {
-    if (imageName.empty() || IsNamed(renderer.Image, imageName)) return;
-    renderer.Image = nullptr;
-    const auto show = [&renderer, name = std::string(imageName)](const Sprite* sprite) {
-        if (!sprite) Log::Error("Not found Texture Error! {}", name);
-        renderer.Image = sprite;
-        renderer.SetEnabled(true);
-    };
-    PictureRequest::Start(renderer, pathType, AtlasSpritePath(atlasName, imageName, path), show);
+    ShowWhenLoaded(renderer, imageName, pathType, AtlasSpritePath(atlasName, imageName, path));
 }
 
 const Sprite* Resource::GetTextureAtlas(std::string_view atlasName, std::string_view imageName, std::string_view path) {

@@ -89,7 +89,17 @@ public:
     /// Shows a loose UI texture; the image is hidden until it has arrived. An empty name does nothing.
     static void SetUiTexture(Image& img, std::string_view imageName);
     static void SetUiTexture(eAssetBundlePathType pathType, Image& img, std::string_view imageName);
-    /// The same for one picture of the texture `atlasPath`.
+    /// The same for a texture that is addressed as a layered picture.
+    static void SetUiTexturePSD(Image& img, std::string_view imageName);
+    /// The same for the texture `path`/`imageName`, on an image or in the world.
+    static void SetTexture(Image& img, std::string_view imageName, std::string_view path,
+                           eAssetBundlePathType pathType);
+    static void SetTexture(SpriteRenderer& renderer, std::string_view imageName, std::string_view path,
+                           eAssetBundlePathType pathType);
+    /// Hands that texture to a callback instead.
+    static void SetAsyncTexture(const Object& owner, std::string_view imageName, std::string_view path,
+                                eAssetBundlePathType pathType, std::function<void(const Sprite*)> endCallback);
+    /// Shows one picture of the texture `atlasPath`.
     static void SetUiTextureAtlas(eAssetBundlePathType pathType, Image& img, std::string_view atlasPath,
                                   std::string_view imageName);
 

@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 #include "framework/events/JobManager.h"
 #include "framework/options/OptionValues.h"
+#include "platform/Http.h"
 #include "player/record/UserDatas.h"
 #include "services/LocalPushController.h"
 #include "support/BattleFixture.h"
@@ -98,6 +99,23 @@ TEST_F(SystemPopupsTest, QuittingAsksFirstAndSavesBeforeItEnds) {
     EXPECT_TRUE(Host::Get().IsQuitRequested());
     User().ReloadUserData();
     EXPECT_EQ(User().UserData->StageGold, 777);
+}
+
+TEST_F(SystemPopupsTest, WithoutANetworkCouponsOfferARetry) {
+    using eUIType::Coupon, eUIType::Notice, eUIType::Option;
+    EnterStage();
+    Open(Option);
+    Http::Get().SetOffline(true);
+    Tap(Option, "Coupon");
+    EXPECT_FALSE(IsOpen(Coupon));
+    EXPECT_EQ(TextOf(Notice, "Desc"), Text("CanNotNetwork"));
+
+    Http::Get().SetOffline(false);
+    Tap(Notice, "Ok");
+    RunFor(1);
+    EXPECT_THAT(Toasts(), testing::Contains(Text("CanNotNetwork_02")));
+    Tap(Option, "Coupon");
+    EXPECT_TRUE(IsOpen(Coupon));
 }
 
 }  // namespace

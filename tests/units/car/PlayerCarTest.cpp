@@ -1,6 +1,8 @@
+#include "battle/projectiles/BezierProjectile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/options/LocalGameData.h"
+#include "framework/pool/PoolManager.h"
 #include "support/BattleFixture.h"
 #include "tables/rows/WeaponTables.h"
 #include "units/car/BoxObject.h"
@@ -154,6 +156,29 @@ TEST_F(PlayerCarTest, ReflectionHurtsAnAttackerThatIsStillThere) {
     Hit(PlaceOf(box), 10, &zombie);
     EXPECT_EQ(Wounds(box), 20);
     EXPECT_NEAR(zombie.MaxHp() - zombie.CurHp(), box->SelectWeapon->Damage(false, eUnitType::ENEMY) / 2, 0.01f);
+}
+
+TEST_F(PlayerCarTest, AReflectedLobKillsItsThrowerForNoGoldButSparesItsNextLife) {
+    const auto box = AddReflectingBox();
+    StartQuietBattle();
+    const SkillTableData& goo = *PlaceDummy(EnemyNamed("Spitter"), 20).Info->Skill;
+    for (const bool isRecycled : {false, true}) {
+        SCOPED_TRACE(isRecycled);
+        EnemyUnit& thrower = PlaceDummy(Walker, 9);
+        auto* lob =
+            PoolManager::Instance().CreateObject<BezierProjectile>(*Template::Load("Skill/Prefabs/Shot_Goo"), Vec2());
+        lob->Fire(&thrower, thrower.Pos(), PlaceOf(box), 1, 7, 1, &goo);
+        if (isRecycled) {
+            thrower.OnEndDie();
+            ASSERT_EQ(&PlaceDummy(Walker, 9), &thrower);
+        }
+        thrower.Info->CurHp = 0.01f;
+
+        const float wounds = Wounds(box);
+        RunUntil([&] { return Wounds(box) > wounds; }, 3);
+        EXPECT_EQ(thrower.IsDie(), !isRecycled);
+    }
+    EXPECT_EQ(Play().InGameGetGold + Play().ActionGold(), 0);
 }
 
 TEST_F(PlayerCarTest, AWeaponMayWinTheBattleInTheMiddleOfTheCarsUpdate) {

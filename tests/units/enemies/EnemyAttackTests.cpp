@@ -136,6 +136,12 @@ TEST_F(EnemyAttack, AnEaterThatIsInterruptedLetsItsPreyGo) {
     }
 }
 
+TEST_F(EnemyAttack, AnEaterThatSpawnsAfterADefeatStillWorks) {
+    StartSiege();
+    Play().OnEndGame(false);
+    EXPECT_EQ(Grab().first->CurStateType(), eStateType::ATTACK);
+}
+
 TEST_F(EnemyAttack, AnEaterWhosePreyDiesBeforeTheGrabEatsNothing) {
     StartSiege();
     EnemyUnit& prey = Place(Walker, 6);

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "battle/effects/SpritePoolObject.h"
+#include "engine/scene/Scene.h"
+#include "ui/hud/HealthBars.h"
 #include "units/enemies/EnemyFixture.h"
 
 namespace {
@@ -84,6 +86,25 @@ TEST_F(Horde, AJumperWhoseSupportDiesLandsOnTheFloor) {
     EXPECT_NEAR(FeetHeight(jumper), 0, 0.05f);
 }
 
+TEST_F(Horde, AStepBackEndsAtItsPointHoweverLongTheStride) {
+    StartSiege();
+    EnemyUnit& walker = Place(Walker, 8);
+    walker.Info->AddDebuff(eBuffType::SLOW, 1, -45, DebuffData::Endless);
+    const MoveBackData back(8);
+    walker.ChangeState(eStateType::MOVE_BACK, &back);
+    AwaitState(walker, eStateType::IDLE);
+    EXPECT_NEAR(walker.Pos().x, 8 + walker.GetSizeX() / 2 + 0.15f, 0.01f);
+}
+
+TEST_F(Horde, APauseHoldsAWalkerButNotItsFall) {
+    StartSiege();
+    const EnemyUnit& walker = Place(Walker, 8, 1, 3);
+    Play().OnStopGame(true);
+    RunFor(1.5);
+    EXPECT_NEAR(walker.Pos().x, 8, 0.01f);
+    EXPECT_NEAR(FeetHeight(walker), 0, 0.05f);
+}
+
 TEST_F(Horde, ShootersShoveTheirFileForwardsUntilAllAreInRange) {
     StartSiege();
     std::vector<EnemyUnit*> file;
@@ -95,17 +116,23 @@ TEST_F(Horde, ShootersShoveTheirFileForwardsUntilAllAreInRange) {
     }
 }
 
-TEST_F(Horde, OneThatLeavesTheFieldIsNoTargetAndGivesBackItsBomb) {
+TEST_F(Horde, OneThatLeavesTheFieldIsNoTargetAndGivesBackItsBarAndBomb) {
     StartSiege();
     EnemyUnit& bomber = Place(EnemyNamed("Bomber"), 8);
     const TargetHandle<BaseUnit> target(bomber);
     const auto bomb = bomber.BombObj;
     ASSERT_TRUE(bomb);
+    const auto hasBar = [info = bomber.Info] {
+        return std::ranges::any_of(Scene::Get().Root().AllBelow<UIHUD_EnemyHP>(),
+                                   [&](const auto* bar) { return bar->IsActive() && bar->UnitInfo == info; });
+    };
+    RunUntil(hasBar, 1);
 
     bomber.SetPos({8, -11});
     RunFrames(2);
     EXPECT_TRUE(log.TakeErrors().ends_with("추락사 게임 패배하여 나온거면 무시하면 됨\n"));
     EXPECT_FALSE(bomb);
+    EXPECT_FALSE(hasBar());
     EXPECT_TRUE(bomber.IsDie());
 
     ASSERT_EQ(&Place(EnemyNamed("Bomber"), 8), &bomber);
