@@ -167,7 +167,7 @@ TEST_F(PlayerCarTest, AReflectedLobKillsItsThrowerForNoGoldButSparesItsNextLife)
         EnemyUnit& thrower = PlaceDummy(Walker, 9);
         auto* lob =
             PoolManager::Instance().CreateObject<BezierProjectile>(*Template::Load("Skill/Prefabs/Shot_Goo"), Vec2());
-        lob->Fire(&thrower, thrower.Pos(), PlaceOf(box), 1, 7, 1, &goo);
+        lob->Fire(&thrower, thrower.Pos(), {1, PlaceOf(box).y}, 1, 7, 1, &goo);  // onto the wall, at the box
         if (isRecycled) {
             thrower.OnEndDie();
             ASSERT_EQ(&PlaceDummy(Walker, 9), &thrower);

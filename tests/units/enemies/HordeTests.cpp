@@ -123,7 +123,7 @@ TEST_F(Horde, OneThatLeavesTheFieldIsNoTargetAndGivesBackItsBarAndBomb) {
     const auto bomb = bomber.BombObj;
     ASSERT_TRUE(bomb);
     const auto hasBar = [info = bomber.Info] {
-        return std::ranges::any_of(Scene::Get().Root().AllBelow<UIHUD_EnemyHP>(),
+        return std::ranges::any_of(Scene::Get().PersistentRoot().AllBelow<UIHUD_EnemyHP>(),
                                    [&](const auto* bar) { return bar->IsActive() && bar->UnitInfo == info; });
     };
     RunUntil(hasBar, 1);
