@@ -46,7 +46,8 @@ bool TryAttack(BaseUnit& unit) {
 
     auto* prey = dynamic_cast<EnemyUnit*>(
         UnitManager::Instance().FindCanStateByMinDistance(unit.Pos(), unit.AttRange(), eStateType::TAKE_UNIT));
-    if (!prey) return false;
+    // One that another tentacle holds is spoken for.
+    if (!prey || prey->CurStateType() == eStateType::TAKE_UNIT) return false;
     const Overload::Data grab(*prey);
     unit.ChangeState(eStateType::ATTACK, &grab);
     return true;

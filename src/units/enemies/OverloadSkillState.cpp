@@ -52,7 +52,8 @@ void OverloadSkillState::OnSpawn() {
 }
 
 void OverloadSkillState::Reach() {
-    if (!_target || _target->IsDie()) {
+    // Two eaters may reach for the same walker. Whoever comes second finds it taken, and must not eat it again.
+    if (!_target || _target->IsDie() || _target->CurStateType() == eStateType::TAKE_UNIT) {
         _phase = Phase::Miss;
     } else if (_tentacle->OnMoveTarget(_target)) {
         _phase = Phase::Pull;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/effects/SpritePoolObject.h"
 #include "units/enemies/EnemyFixture.h"
 
@@ -152,4 +154,25 @@ TEST_F(EnemyAttack, AnEaterWhosePreyDiesBeforeTheGrabEatsNothing) {
     EXPECT_EQ(eater.CurStateType(), eStateType::IDLE);
     Endure(5);
     EXPECT_EQ(Zombies().size(), 1u);
+}
+
+TEST_F(EnemyAttack, TwoEatersThatReachForOneWalkerSpitOutOne) {
+    StartSiege();
+    std::set<std::string> lives;
+    const auto count = [&] {
+        for (const EnemyUnit* zombie : Zombies()) lives.insert(zombie->Info->UUID);
+    };
+    EnemyUnit& prey = Place(Walker, 6, 2);
+    EnemyUnit& first = Place(Kind("Gulper"), 7, 0, 7);
+    EnemyUnit& second = Place(Kind("Gulper"), 7.2f, 1, 7);
+    AwaitState(prey, eStateType::TAKE_UNIT);
+    RunUntil(
+        [&] {
+            return Heal(), count(),
+                   first.CurStateType() == eStateType::IDLE && second.CurStateType() == eStateType::IDLE;
+        },
+        20);
+    Endure(1);
+    count();
+    EXPECT_EQ(lives.size(), 4u);
 }
