@@ -40,7 +40,10 @@ void OverloadSkillState::Update() {
 }
 
 void OverloadSkillState::Exit() {
-    if (_target && _target->CurStateType() == eStateType::TAKE_UNIT) _target->ChangeState(eStateType::IDLE);
+    // Only a prey in this claw is let go: before the grab, another eater may hold it.
+    if (_phase == Phase::Pull && _target && _target->CurStateType() == eStateType::TAKE_UNIT) {
+        _target->ChangeState(eStateType::IDLE);
+    }
     _target = nullptr;
     if (_tentacle) _tentacle->OnReset();
 }

@@ -159,20 +159,25 @@ TEST_F(EnemyAttack, AnEaterWhosePreyDiesBeforeTheGrabEatsNothing) {
 TEST_F(EnemyAttack, TwoEatersThatReachForOneWalkerSpitOutOne) {
     StartSiege();
     std::set<std::string> lives;
-    const auto count = [&] {
-        for (const EnemyUnit* zombie : Zombies()) lives.insert(zombie->Info->UUID);
-    };
     EnemyUnit& prey = Place(Walker, 6, 2);
     EnemyUnit& first = Place(Kind("Gulper"), 7, 0, 7);
     EnemyUnit& second = Place(Kind("Gulper"), 7.2f, 1, 7);
     AwaitState(prey, eStateType::TAKE_UNIT);
+    const std::string preyLife = prey.Info->UUID;
+    bool hasSlipped = false;
+    const auto isIdle = [](const EnemyUnit& eater) { return eater.CurStateType() == eStateType::IDLE; };
     RunUntil(
         [&] {
-            return Heal(), count(),
-                   first.CurStateType() == eStateType::IDLE && second.CurStateType() == eStateType::IDLE;
+            Heal();
+            for (const EnemyUnit* zombie : Zombies()) lives.insert(zombie->Info->UUID);
+            const bool isHeld =
+                prey.Info->UUID != preyLife || prey.IsDie() || prey.CurStateType() == eStateType::TAKE_UNIT;
+            hasSlipped = hasSlipped || !isHeld;
+            return isIdle(first) && isIdle(second);
         },
         20);
     Endure(1);
-    count();
+    for (const EnemyUnit* zombie : Zombies()) lives.insert(zombie->Info->UUID);
+    EXPECT_FALSE(hasSlipped) << "the second eater took it out of the first one's claw";
     EXPECT_EQ(lives.size(), 4u);
 }
