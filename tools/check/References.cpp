@@ -37,7 +37,8 @@ void CheckBattles() {
     });
     CheckEach<BarrackTableData>([](const BarrackTableData& row, const Finding& check) {
         check.Id<StageTableData>(row.Stage);
-        for (const int skill : {row.Skill_01, row.Skill_02}) check.OptionalId<SkillTableData>(skill);
+        check.Id<SkillTableData>(row.Skill_01);
+        check.OptionalId<SkillTableData>(row.Skill_02);
         check.Group(&WaveUnitTableData::GroupID, row.WaveUnitGroupID);
         check.Template("Units/Barracks/Prefabs", row.Prefab);
     });
@@ -119,6 +120,9 @@ void CheckOffers() {
         using enum eAppearPackageType;
         if (row.AppearType == POPUP_GEAR || row.AppearType == POPUP_CRYSTAL) {
             check.Group(&PopupPackageTableData::Group_ID, row.Item_Group_ID);
+        }
+        if (row.AppearType == SHOP || row.AppearType == GROUP_SHOP) {
+            check.Group(&ProductItemTableData::Group_ID, row.Item_Group_ID);
         }
         check.OptionalId<PackageTableData>(row.Next_ID);
         check.Template("screens/Shops", row.Prefab_Path);
