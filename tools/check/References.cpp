@@ -135,7 +135,11 @@ void CheckOffers() {
 }
 
 void CheckDailyContent() {
-    CheckEach<PassTableData>([](const auto& row, const Finding& check) { check.Id<UnlockTableData>(row.UnLockTID); });
+    CheckEach<PassTableData>([](const PassTableData& row, const Finding& check) {
+        check.Id<UnlockTableData>(row.UnLockTID);
+        for (const int track : {row.FreeItemGroupID, row.BuyItemGroupID})
+            check.Group(&PassItemTableData::GroupID, track);
+    });
     CheckEach<PassItemTableData>(
         [](const auto& row, const Finding& check) { check.Id<ProductItemTableData>(row.Item_ID); });
     CheckEach<EventTableData>([](const EventTableData& row, const Finding& check) {
