@@ -248,6 +248,13 @@ void CheckShop() {
     CheckEach<GachaTableData>(checkOwnId);
     CheckEach<PackageTableData>(checkOwnId);
     CheckEach<PassTableData>(checkOwnId);
+
+    const auto checkLimit = [](const auto& row, const Finding& check) {
+        if (row.BuyType != eBuyLimitedType::NONE) check.Positive(row.Limits, "Limits of a limited offer");
+    };
+    CheckEach<CurrencyTableData>(checkLimit);
+    CheckEach<GachaTableData>(checkLimit);
+    CheckEach<PackageTableData>(checkLimit);
 }
 
 void CheckRoulette(const RouletteTableData& machine, const Finding& check) {
