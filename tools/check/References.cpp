@@ -1,5 +1,6 @@
 #include "check/Checks.h"
 #include "check/Finding.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Parse.h"
 #include "tables/rows/ClipTables.h"
 #include "tables/rows/DailyTables.h"
@@ -12,6 +13,7 @@
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SurvivorTables.h"
 #include "tables/rows/WeaponTables.h"
+#include "ui/ScreenTable.h"
 
 namespace {
 
@@ -161,6 +163,15 @@ void CheckDailyContent() {
     });
     CheckEach<TutorialTableData>(
         [](const auto& row, const Finding& check) { check.OptionalId<TutorialTableData>(row.Next_ID); });
+
+    // The popup shows those of its pieces that bear the names it is handed.
+    const ScreenEntry* unlockEntry = ScreenEntry::Find(eUIType::UnlockContents);
+    const TemplatePtr unlockPopup =
+        unlockEntry ? Template::Load(fmt::format("screens/{}", unlockEntry->path)) : nullptr;
+    CheckEach<UnlockTableData>([&](const UnlockTableData& row, const Finding& check) {
+        const bool isShown = unlockPopup && unlockPopup->Root().FindBelow(row.UnlockPopupType);
+        check.Needs(row.UnlockPopupType.empty() || isShown, "the unlock popup has no {}", row.UnlockPopupType);
+    });
 }
 
 template <class... Rows>
