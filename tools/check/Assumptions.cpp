@@ -14,6 +14,7 @@
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SurvivorTables.h"
 #include "tables/rows/WeaponTables.h"
+#include "units/bosses/BossUnit.h"
 
 namespace {
 
@@ -101,6 +102,58 @@ void CheckUnits() {
         .Needs(!RowOf<DebuffTableData>(PlasmaSlowDebuff), "this id belongs to the plasma ball's slow");
 }
 
+/// A column that names a kind holds one of those that its readers know.
+void CheckKinds() {
+    CheckEach<EnemyTableData>([](const EnemyTableData& row, const Finding& check) {
+        check.Needs(row.Type >= 1 && row.Type <= WaveUnitTableData::KindCount, "Type must be a kind from 1 to {}",
+                    WaveUnitTableData::KindCount);
+    });
+    CheckEach<BossTableData>([](const BossTableData& row, const Finding& check) {
+        check.Needs(row.AIType == BossUnit::SingleStrikeAI || row.AIType == BossUnit::ComboAI,
+                    "AIType must be {} or {}", BossUnit::SingleStrikeAI, BossUnit::ComboAI);
+    });
+    CheckEach<DebuffTableData>([](const DebuffTableData& row, const Finding& check) {
+        check.Needs(row.Type != eBuffType::NONE, "Type must be a debuff");
+    });
+    CheckEach<WeaponTableData>([](const WeaponTableData& row, const Finding& check) {
+        check.Needs(row.Type >= eClipPartType::MELEE, "Type must be a range class");
+    });
+    CheckEach<GunTableData>([](const GunTableData& row, const Finding& check) {
+        check.Needs(row.SlotType == GunTableData::MainSlot || row.SlotType == GunTableData::SubSlot,
+                    "SlotType must be {} or {}", GunTableData::MainSlot, GunTableData::SubSlot);
+    });
+    CheckEach<CostumTableData>([](const CostumTableData& row, const Finding& check) {
+        check.Needs(row.SkinPart == eSkinPartType::HEAD || row.SkinPart == eSkinPartType::BODY,
+                    "SkinPart must be HEAD or BODY");
+    });
+
+    const auto isGrade = [](int grade) {
+        return grade >= static_cast<int>(eGradeType::NORMAL) && grade <= static_cast<int>(eGradeType::MYTHIC);
+    };
+    CheckEach<ClipTableData>([&](const ClipTableData& row, const Finding& check) {
+        check.Needs(isGrade(row.StartGrade), "StartGrade must be a grade from NORMAL to MYTHIC");
+    });
+    CheckEach<AttendTableData>([&](const AttendTableData& row, const Finding& check) {
+        // A clip gacha without a grade draws with the weights of "AttendClipGachaTID".
+        const bool isGradeOptional = row.RewardType == eRewardType::CLIP_GACHA;
+        const bool namesGrade = row.RewardType == eRewardType::CLIP || isGradeOptional;
+        check.Needs(!namesGrade || isGrade(row.Value) || (isGradeOptional && row.Value == 0),
+                    "Value must be a clip grade");
+    });
+
+    CheckEach<ProductItemTableData>([](const ProductItemTableData& row, const Finding& check) {
+        check.Needs(row.Type != eProductType::NONE, "Type must say what is granted");
+    });
+    const auto paysBy = [](eCostType type, std::initializer_list<eCostType> kinds) { return Contains(kinds, type); };
+    using enum eCostType;
+    CheckEach<GachaTableData>([&](const GachaTableData& row, const Finding& check) {
+        check.Needs(paysBy(row.Need_Type, {CRYSTAL, AD, FREE}), "Need_Type must be CRYSTAL, AD or FREE");
+    });
+    CheckEach<CurrencyTableData>([&](const CurrencyTableData& row, const Finding& check) {
+        check.Needs(paysBy(row.Need_Type, {CRYSTAL, AD, FREE, MONEY}), "Need_Type must be CRYSTAL, AD, FREE or MONEY");
+    });
+}
+
 void CheckWeapons() {
     CheckEach<WeaponTableData>([](const WeaponTableData& weapon, const Finding& check) {
         int topLevel = Constant("DefaultUnlockLv");
@@ -152,6 +205,10 @@ void CheckSurvivors() {
     CheckEach<CostumTableData>([](const auto& row, const Finding& check) { check.Positive(row.Size, "Size"); });
     CheckEach<SurvivorTableData>([](const SurvivorTableData& survivor, const Finding& check) {
         check.Positive(survivor.Size, "Size");
+        // The rules find a survivor's record, and its costume pieces, by the group.
+        const auto isSameGroup = [&](const SurvivorTableData& row) { return row.GroupID == survivor.GroupID; };
+        check.Needs(FirstRow<SurvivorTableData>(isSameGroup) == &survivor, "another survivor has the GroupID {}",
+                    survivor.GroupID);
         for (const eSkinPartType part : {eSkinPartType::HEAD, eSkinPartType::BODY}) {
             const auto isDefault = [&](const CostumTableData& row) {
                 return row.GroupID == survivor.GroupID && row.SkinPart == part &&
@@ -191,6 +248,13 @@ void CheckShop() {
     CheckEach<GachaTableData>(checkOwnId);
     CheckEach<PackageTableData>(checkOwnId);
     CheckEach<PassTableData>(checkOwnId);
+
+    const auto checkLimit = [](const auto& row, const Finding& check) {
+        if (row.BuyType != eBuyLimitedType::NONE) check.Positive(row.Limits, "Limits of a limited offer");
+    };
+    CheckEach<CurrencyTableData>(checkLimit);
+    CheckEach<GachaTableData>(checkLimit);
+    CheckEach<PackageTableData>(checkLimit);
 }
 
 void CheckRoulette(const RouletteTableData& machine, const Finding& check) {
@@ -214,6 +278,9 @@ void CheckLobby() {
             !days.empty() && days.size() % DaysInWeek == 0 && *days.begin() == 1 && *days.rbegin() == std::ssize(days),
             "the days must make whole weeks from day 1");
 
+    Finding(eTableType::PassTable)
+        .Needs(AnyRow<PassTableData>([](const auto& row) { return row.Type == ePassType::MISSION; }),
+               "no pass is of type MISSION");
     CheckEach<PassTableData>([](const PassTableData& pass, const Finding& check) {
         for (const auto* item :
              RowsWhere<PassItemTableData>([&](auto& row) { return row.GroupID == pass.FreeItemGroupID; })) {
@@ -226,6 +293,20 @@ void CheckLobby() {
     for (int slot = 1; slot <= Constant("DailyMissionCount"); ++slot) {
         Finding(eTableType::MissionTable).Group(&MissionTableData::NumberMin, slot);
     }
+    // A day, or a step, is taken only after the one numbered before it.
+    CheckEach<EventTableData>([](const EventTableData& event, const Finding& check) {
+        const auto days = RowsWhere<EventItemTableData>([&](const auto& row) { return row.GroupID == event.Group; });
+        check.Needs(days.empty() || CountsFromOne(days, &EventItemTableData::Day),
+                    "its days must be numbered 1, 2, 3, ...");
+    });
+    CheckEach<PackageTableData>([](const PackageTableData& package, const Finding& check) {
+        using enum eAppearPackageType;
+        if (package.AppearType != POPUP_GEAR && package.AppearType != POPUP_CRYSTAL) return;
+        const auto steps =
+            RowsWhere<PopupPackageTableData>([&](const auto& row) { return row.Group_ID == package.Item_Group_ID; });
+        check.Needs(steps.empty() || CountsFromOne(steps, &PopupPackageTableData::Number),
+                    "its steps must be numbered 1, 2, 3, ...");
+    });
     const auto checkNeed = [](const auto& row, const Finding& check) { check.Positive(row.Need, "Need"); };
     CheckEach<MissionTableData>(checkNeed);
     CheckEach<EventItemTableData>(checkNeed);
@@ -247,6 +328,7 @@ void CheckLobby() {
 void CheckAssumptions() {
     CheckStages();
     CheckUnits();
+    CheckKinds();
     CheckWeapons();
     CheckSurvivors();
     CheckShop();

@@ -1,5 +1,6 @@
 #include "check/Checks.h"
 #include "check/Finding.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Parse.h"
 #include "tables/rows/ClipTables.h"
 #include "tables/rows/DailyTables.h"
@@ -12,6 +13,7 @@
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SurvivorTables.h"
 #include "tables/rows/WeaponTables.h"
+#include "ui/ScreenTable.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ void CheckBattles() {
     });
     CheckEach<BarrackTableData>([](const BarrackTableData& row, const Finding& check) {
         check.Id<StageTableData>(row.Stage);
-        for (const int skill : {row.Skill_01, row.Skill_02}) check.OptionalId<SkillTableData>(skill);
+        check.Id<SkillTableData>(row.Skill_01);
+        check.OptionalId<SkillTableData>(row.Skill_02);
         check.Group(&WaveUnitTableData::GroupID, row.WaveUnitGroupID);
         check.Template("Units/Barracks/Prefabs", row.Prefab);
     });
@@ -120,6 +123,9 @@ void CheckOffers() {
         if (row.AppearType == POPUP_GEAR || row.AppearType == POPUP_CRYSTAL) {
             check.Group(&PopupPackageTableData::Group_ID, row.Item_Group_ID);
         }
+        if (row.AppearType == SHOP || row.AppearType == GROUP_SHOP) {
+            check.Group(&ProductItemTableData::Group_ID, row.Item_Group_ID);
+        }
         check.OptionalId<PackageTableData>(row.Next_ID);
         check.Template("screens/Shops", row.Prefab_Path);
     });
@@ -131,7 +137,11 @@ void CheckOffers() {
 }
 
 void CheckDailyContent() {
-    CheckEach<PassTableData>([](const auto& row, const Finding& check) { check.Id<UnlockTableData>(row.UnLockTID); });
+    CheckEach<PassTableData>([](const PassTableData& row, const Finding& check) {
+        check.Id<UnlockTableData>(row.UnLockTID);
+        for (const int track : {row.FreeItemGroupID, row.BuyItemGroupID})
+            check.Group(&PassItemTableData::GroupID, track);
+    });
     CheckEach<PassItemTableData>(
         [](const auto& row, const Finding& check) { check.Id<ProductItemTableData>(row.Item_ID); });
     CheckEach<EventTableData>([](const EventTableData& row, const Finding& check) {
@@ -153,6 +163,15 @@ void CheckDailyContent() {
     });
     CheckEach<TutorialTableData>(
         [](const auto& row, const Finding& check) { check.OptionalId<TutorialTableData>(row.Next_ID); });
+
+    // The popup shows those of its pieces that bear the names it is handed.
+    const ScreenEntry* unlockEntry = ScreenEntry::Find(eUIType::UnlockContents);
+    const TemplatePtr unlockPopup =
+        unlockEntry ? Template::Load(fmt::format("screens/{}", unlockEntry->path)) : nullptr;
+    CheckEach<UnlockTableData>([&](const UnlockTableData& row, const Finding& check) {
+        const bool isShown = unlockPopup && unlockPopup->Root().FindBelow(row.UnlockPopupType);
+        check.Needs(row.UnlockPopupType.empty() || isShown, "the unlock popup has no {}", row.UnlockPopupType);
+    });
 }
 
 template <class... Rows>
