@@ -18,7 +18,7 @@ public:
     using BasePlayerGun::Init;
 
     void Init(std::shared_ptr<UserGunData> gunData) override;
-    void OnFire() override { FireFrom(*_StartPosArr.at(_ShotNum)); }
+    void OnFire() override;
     void PlayAnim(float speed) override;
 
     void Fields(FieldList& fields) override;

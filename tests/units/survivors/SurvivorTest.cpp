@@ -118,6 +118,20 @@ TEST_F(SurvivorTest, TheTwinBarrelsTakeTurns) {
     EXPECT_EQ(barrels, "abab");
 }
 
+TEST_F(SurvivorTest, ATwinGunThatLostAMuzzleFiresFromItsOwn) {
+    Equip(Twin);
+    StartQuietBattle();
+    Model().Gun->GetNode().FindBelow("muzzle_b")->Destroy();
+    HoldLeaderFire(false);
+    PlaceTarget();
+    int shots = 0;
+    Model().Gun->GetNode().FindBelow("barrel_b")->Get<Animator>()->eventFired.Add(listener, [&](std::string_view) {
+        ++shots;
+    });
+    RunUntil([&] { return shots == 2; }, 5);
+    EXPECT_GT(BulletsInFlight(), 0);
+}
+
 TEST_F(SurvivorTest, DraggingAimsTheGunAndTheHeadUntilTheFingerLifts) {
     StartQuietBattle();
     const auto& gun = *Model().Gun;
