@@ -62,13 +62,11 @@ void Utility::TryGetProductItem(const ProductItemTableData& itemTable, int& rewa
         return;
     }
 
-    const TableManager& tables = TableManager::Instance();
-    const auto* costume = tables.GetTable<CostumTableData>(itemTable.Value);
+    const auto* costume = TableManager::Instance().GetTable<CostumTableData>(itemTable.Value);
     if (itemTable.Type != eProductType::COSTUME || !costume) return;
     icon = costume->Icon;
     atlasType = eAtlasType::Costume;
-    const auto wearsIt = [costume](const SurvivorTableData& row) { return row.GroupID == costume->GroupID; };
-    if (const auto* survivor = tables.GetSearchTable<SurvivorTableData>(wearsIt)) survivorIconName = survivor->Icon;
+    if (const auto* survivor = costume->Wearer()) survivorIconName = survivor->Icon;
 }
 
 void Utility::SetItemByProductTableData(UISlot_01& slot, const ProductItemTableData& itemTable) {

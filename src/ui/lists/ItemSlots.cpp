@@ -116,8 +116,7 @@ void UIWeaponPerthnakhonSlot::Set(const RewardData& reward) {
     Value->SetText(reward.Value >= 2 ? ConvertMoney::Format(reward.Value) : "");
 
     const auto* costume = reward.RewardType == eRewardType::COSTUME ? RowOf<CostumTableData>(reward.TID) : nullptr;
-    const auto* wearer =
-        FirstRow<SurvivorTableData>([=](const auto& row) { return costume && row.GroupID == costume->GroupID; });
+    const auto* wearer = costume ? costume->Wearer() : nullptr;
     CostumeIcon->SetEnabled(wearer != nullptr);
     if (wearer) Resource::SetImage(*CostumeIcon, eAtlasType::Common, wearer->Icon);
 }
