@@ -37,6 +37,10 @@ void Utility::SetAdsIcon(Image& icon) {
     Resource::SetImage(icon, eAtlasType::Common, user.IsADS() ? offerIcon : "Icon_ADRemove_01");
 }
 
+void Utility::SetGradeCard(Image& card, int grade) {
+    Resource::SetImage(card, eAtlasType::Item, fmt::format("grade_0{}", grade));
+}
+
 void Utility::GetRewardItemInfos(eRewardType type, std::string& icon) {
     switch (type) {
         case eRewardType::GEAR: icon = "Icon_Gear_01"; break;

@@ -107,7 +107,7 @@ void UIWeaponAbilitySlot::Fields(FieldList& fields) {
 
 void UIWeaponPerthnakhonSlot::Set(const RewardData& reward) {
     if (reward.RewardType == eRewardType::CLIP) {
-        Resource::SetImage(*_bg, eAtlasType::Item, fmt::format("grade_0{}", reward.Grade));
+        Utility::SetGradeCard(*_bg, reward.Grade);
     } else {
         Resource::SetImage(*_bg, eAtlasType::Common, "Frame_04_Yellow");
     }
