@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drive/Finger.h"
+#include "drive/NodePath.h"
 #include "player/UserDataManager.h"
 #include "support/GameFixture.h"
 #include "ui/UIManager.h"
