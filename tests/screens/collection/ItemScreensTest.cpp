@@ -18,13 +18,6 @@ constexpr eUIType Ability = eUIType::PopupWeaponAbility;
 
 class ItemScreensTest : public ScreenFixture {
 protected:
-    static std::shared_ptr<ClipData> GiveClip(int tid, int grade, int copies = 1) {
-        auto& clip = User().UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(tid, grade));
-        clip->StackCount = copies;
-        return clip;
-    }
-    static Node& NodeOf(eUIType type, std::string_view path) { return *FindNode(Screens().Get(type)->GetNode(), path); }
-
     /// Those of the buttons that show.
     static std::vector<std::string> Offered(eUIType type, std::vector<std::string> buttons) {
         std::erase_if(buttons, [type](const std::string& name) { return !IsShown(type, name); });
