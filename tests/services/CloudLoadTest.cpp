@@ -22,7 +22,7 @@ protected:
         const std::shared_ptr<UserDatas> old = User().UserData;
         Play().AddGetGoldByUI(70, {}, 7);
         User().StartUI_AddGetCostValue(eCostType::CRYSTAL, {}, {500, 500}, 100, 10);
-        finger.Tap(*FindNode(Screens().Get(eUIType::Notice)->GetNode(), "Ok"));
+        finger.Tap(NodeOf(eUIType::Notice, "Ok"));
         while (User().UserData == old) {
             ASSERT_GT(User().DummyOwnCost[eCostType::CRYSTAL], 0) << "it has landed too early to show anything";
             RunFrames();

@@ -9,6 +9,8 @@
 #include "engine/widgets/Label.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "player/clock/ServerTime.h"
+#include "player/record/UserDatas.h"
+#include "player/stats/ClipData.h"
 #include "tables/TableManager.h"
 #include "ui/overlays/UISystemMessage.h"
 
@@ -49,6 +51,12 @@ UIMono& ScreenFixture::Open(eUIType type, OpenData record) {
     return *Screens().Get(type);
 }
 
+std::shared_ptr<ClipData> ScreenFixture::GiveClip(int tid, int grade, int copies) {
+    auto& clip = User().UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(tid, grade));
+    clip->StackCount = copies;
+    return clip;
+}
+
 void ScreenFixture::Tap(eUIType type, std::string_view path) {
     Tap(NodeOf(type, path));
 }
@@ -61,6 +69,10 @@ void ScreenFixture::Tap(Node& node) {
 void ScreenFixture::PressBack() {
     Input::Get().Post({Input::Kind::Back});
     Settle();
+}
+
+Node& ScreenFixture::NodeOf(eUIType type, std::string_view path) {
+    return ::NodeOf(type, path);
 }
 
 bool ScreenFixture::IsShown(eUIType type, std::string_view path) {

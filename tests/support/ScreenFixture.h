@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "drive/Finger.h"
+#include "drive/NodePath.h"
 #include "player/UserDataManager.h"
 #include "support/GameFixture.h"
 #include "ui/UIManager.h"
 
+class ClipData;
 class Window;
 
 /// The game's managers, canvases and toasts with a new player's record, but no battle scene. A test prepares the
@@ -24,6 +26,8 @@ protected:
 
     static UIManager& Screens() { return UIManager::Instance(); }
     static UserDataManager& User() { return UserDataManager::Instance(); }
+    /// Adds a stack of `copies` of a clip to the record.
+    static std::shared_ptr<ClipData> GiveClip(int tid, int grade, int copies = 1);
 
     /// Opens a screen and waits until it takes taps.
     UIMono& Open(eUIType type, OpenData record = {});
@@ -40,6 +44,8 @@ protected:
     void PressBack();
 
     static bool IsOpen(eUIType type) { return Screens().IsActivate(type); }
+    /// Throws, which fails the test, when the screen is not open or has no such node.
+    static Node& NodeOf(eUIType type, std::string_view path);
     static bool IsShown(eUIType type, std::string_view path);
     /// Of the label on or below that node.
     static std::string TextOf(eUIType type, std::string_view path);

@@ -7,6 +7,7 @@
 #include "tables/rows/GuideTables.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/SkillTables.h"
+#include "tables/rows/SurvivorTables.h"
 #include "tables/rows/WeaponTables.h"
 
 using testing::ElementsAre;
@@ -103,6 +104,13 @@ TEST_F(TableManagerTest, LinksSkillsEventDaysAndTutorialSteps) {
     EXPECT_EQ(steps[1]->Prev, steps[0]);
     EXPECT_TRUE(steps[0]->IsLobby() && steps[0]->IsTargetUI());
     EXPECT_FALSE(steps[1]->IsLobby() || steps[1]->IsTargetUI());
+}
+
+TEST_F(TableManagerTest, FindsTheFirstSurvivorOfACostumesGroupAsItsWearer) {
+    tables.Load<SurvivorTableData>("ID,GroupID\n1,5\n2,6\n3,6");
+    tables.Load<CostumTableData>("ID,GroupID\n1,6\n2,9");
+    EXPECT_EQ(manager.GetTable<CostumTableData>(1)->Wearer(), manager.GetTable<SurvivorTableData>(2));
+    EXPECT_EQ(manager.GetTable<CostumTableData>(2)->Wearer(), nullptr);
 }
 
 TEST_F(TableManagerTest, FillsTextsWithTheirParameters) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "drive/Finger.h"
+#include "drive/NodePath.h"
 #include "drive/Screens.h"
 #include "framework/utility/Utility.h"
 #include "player/UserDataManager.h"

@@ -1,22 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
-#include <string_view>
 
+#include "drive/StepFailure.h"
 #include "engine/base/Math.h"
 
 class Node;
-
-/// A step that could not be carried out, or an expectation that did not hold.
-class StepFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// The node that `path` names below `top`. Each name is the shallowest descendant so called, one that is showing before
-/// one that is not; "Slot#3" is the third showing one. Null when there is none.
-Node* FindNode(Node& top, std::string_view path);
 
 /// Touches the screen as a player would, through the engine's input. Positions are screen pixels.
 class Finger {

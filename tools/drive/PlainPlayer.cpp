@@ -2,6 +2,7 @@
 
 #include "battle/flow/PlayManager.h"
 #include "drive/Errands.h"
+#include "drive/NodePath.h"
 #include "drive/Screens.h"
 #include "drive/Script.h"
 #include "engine/time/Time.h"

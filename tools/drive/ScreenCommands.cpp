@@ -1,6 +1,7 @@
 // Commands that touch the screens and say what is on them.
 
 #include "battle/flow/PlayManager.h"
+#include "drive/NodePath.h"
 #include "drive/Screens.h"
 #include "drive/Script.h"
 #include "engine/host/Display.h"

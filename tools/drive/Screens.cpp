@@ -1,6 +1,7 @@
 #include "drive/Screens.h"
 
 #include "battle/flow/PlayManager.h"
+#include "drive/NodePath.h"
 #include "drive/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"

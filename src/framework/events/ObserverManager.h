@@ -34,6 +34,12 @@ public:
         Withdraw(Key, {owner->GetLife(), handler, &Equal<Handler>, nullptr});
     }
 
+    /// Adds the listener or removes it, so that a class that comes and goes can list its listeners once.
+    template <eObserverType Key, class Owner, class Handler>
+    void SetListener(bool isListening, Owner* owner, Handler handler) {
+        isListening ? AddListener<Key>(owner, handler) : RemoveListener<Key>(owner, handler);
+    }
+
     template <eObserverType Key, class... Arguments>
     void OnEvent(Arguments&&... arguments) {
         static_assert(sizeof...(Arguments) == std::tuple_size_v<Values<Key>>, "the event carries other values");

@@ -72,6 +72,8 @@ public:
     // Icons and shop items
 
     static void SetAdsIcon(Image& icon);
+    /// The card behind an item of `grade`; grade 0 is the plain one.
+    static void SetGradeCard(Image& card, int grade);
     /// The icon of a currency-like reward. Any other kind is an error and leaves `icon` as it is.
     static void GetRewardItemInfos(eRewardType type, std::string& icon);
     /// What a shop item shows. Whatever does not apply to the item is left as the caller set it; the atlas `None`

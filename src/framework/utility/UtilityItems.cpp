@@ -37,6 +37,10 @@ void Utility::SetAdsIcon(Image& icon) {
     Resource::SetImage(icon, eAtlasType::Common, user.IsADS() ? offerIcon : "Icon_ADRemove_01");
 }
 
+void Utility::SetGradeCard(Image& card, int grade) {
+    Resource::SetImage(card, eAtlasType::Item, fmt::format("grade_0{}", grade));
+}
+
 void Utility::GetRewardItemInfos(eRewardType type, std::string& icon) {
     switch (type) {
         case eRewardType::GEAR: icon = "Icon_Gear_01"; break;
@@ -62,13 +66,11 @@ void Utility::TryGetProductItem(const ProductItemTableData& itemTable, int& rewa
         return;
     }
 
-    const TableManager& tables = TableManager::Instance();
-    const auto* costume = tables.GetTable<CostumTableData>(itemTable.Value);
+    const auto* costume = TableManager::Instance().GetTable<CostumTableData>(itemTable.Value);
     if (itemTable.Type != eProductType::COSTUME || !costume) return;
     icon = costume->Icon;
     atlasType = eAtlasType::Costume;
-    const auto wearsIt = [costume](const SurvivorTableData& row) { return row.GroupID == costume->GroupID; };
-    if (const auto* survivor = tables.GetSearchTable<SurvivorTableData>(wearsIt)) survivorIconName = survivor->Icon;
+    if (const auto* survivor = costume->Wearer()) survivorIconName = survivor->Icon;
 }
 
 void Utility::SetItemByProductTableData(UISlot_01& slot, const ProductItemTableData& itemTable) {

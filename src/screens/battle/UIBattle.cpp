@@ -105,13 +105,7 @@ void UIBattle::RefreshUI(const OpenData& data) {
     _mission->Set(UserDataManager::Instance().CurMissionData());
     SetSkillSlots();
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.AddListener<eObserverType::Update_GOLD>(this, &UIBattle::OnGold);
-    events.AddListener<eObserverType::Update_COST>(this, &UIBattle::OnCost);
-    events.AddListener<eObserverType::Update_SKILL>(this, &UIBattle::OnSkill);
-    events.AddListener<eObserverType::Active_SKILL>(this, &UIBattle::OnActiveSkill);
-    events.AddListener<eObserverType::Update_Energy>(this, &UIBattle::OnEnergy);
-    events.AddListener<eObserverType::StopGame>(this, &UIBattle::OnStopGame);
+    Listen(true);
 
     OwnEnergy->SetText(EnergyText(play.PlayData()->CurValue));
     AdsEnergy->SetText(ConvertMoney::Format(play.PlayData()->EnergyAdsRegen()));
@@ -126,13 +120,7 @@ void UIBattle::Release() {
     if (!IsBoss->Value()) Wave->Release();
     _energyTween.Kill();
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.RemoveListener<eObserverType::Update_GOLD>(this, &UIBattle::OnGold);
-    events.RemoveListener<eObserverType::Update_COST>(this, &UIBattle::OnCost);
-    events.RemoveListener<eObserverType::Update_SKILL>(this, &UIBattle::OnSkill);
-    events.RemoveListener<eObserverType::Active_SKILL>(this, &UIBattle::OnActiveSkill);
-    events.RemoveListener<eObserverType::Update_Energy>(this, &UIBattle::OnEnergy);
-    events.RemoveListener<eObserverType::StopGame>(this, &UIBattle::OnStopGame);
+    Listen(false);
 }
 
 void UIBattle::RefreshLanguage() {
@@ -232,6 +220,16 @@ void UIBattle::OnActiveSkill(int tid, bool isEnable) {
 
 void UIBattle::OnStopGame(bool isStop) {
     isStop ? _energyTween.Pause() : _energyTween.Play();
+}
+
+void UIBattle::Listen(bool isListening) {
+    ObserverManager& events = ObserverManager::Instance();
+    events.SetListener<eObserverType::Update_GOLD>(isListening, this, &UIBattle::OnGold);
+    events.SetListener<eObserverType::Update_COST>(isListening, this, &UIBattle::OnCost);
+    events.SetListener<eObserverType::Update_SKILL>(isListening, this, &UIBattle::OnSkill);
+    events.SetListener<eObserverType::Active_SKILL>(isListening, this, &UIBattle::OnActiveSkill);
+    events.SetListener<eObserverType::Update_Energy>(isListening, this, &UIBattle::OnEnergy);
+    events.SetListener<eObserverType::StopGame>(isListening, this, &UIBattle::OnStopGame);
 }
 
 void UIBattle::Fields(FieldList& fields) {

@@ -34,6 +34,7 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
+    void Listen(bool isListening);
     void SetSkillSlots();
     static void OnClickBoxSkill(int tid);
     void RestartEnergyBar();

@@ -17,14 +17,10 @@ namespace {
 const RegisterComponent<UIClipSlot> UIClipSlotType("UIClipSlot");
 const RegisterComponent<UIClipDetailSlot> UIClipDetailSlotType("UIClipDetailSlot");
 
-void SetGrade(Image& card, int grade) {
-    Resource::SetImage(card, eAtlasType::Item, fmt::format("grade_0{}", grade));
-}
-
 /// Without a clip, an empty place.
 void ShowClip(Image& icon, Image& card, const ClipData* clip) {
     Resource::SetImage(icon, eAtlasType::Item, clip ? clip->Table->Icon : "clip_empty");
-    SetGrade(card, clip ? clip->Grade : 0);
+    Utility::SetGradeCard(card, clip ? clip->Grade : 0);
 }
 
 std::string LevelLockText(int level) {
@@ -53,7 +49,7 @@ void UIClipSlot::Set(const ClipData& data) {
 
 void UIClipSlot::SetEngraft(int grade, int totalCount) {
     SetEquip(false, 0, nullptr);
-    SetGrade(*Bg, grade);
+    Utility::SetGradeCard(*Bg, grade);
     SetCount(totalCount);
 }
 

@@ -21,9 +21,7 @@ void ShowWorn(Image& icon, const CostumTableData& piece) {
 }
 
 void ShowWearer(Image& face, const CostumTableData& piece) {
-    const auto* survivor = TableManager::Instance().GetSearchTable<SurvivorTableData>(
-        [&](const SurvivorTableData& row) { return row.GroupID == piece.GroupID; });
-    if (survivor) Resource::SetImage(face, eAtlasType::Common, survivor->Icon);
+    if (const auto* survivor = piece.Wearer()) Resource::SetImage(face, eAtlasType::Common, survivor->Icon);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 using namespace std::chrono_literals;
 
+std::string TwoDigits(int64_t number) {
+    return fmt::format("{:02}", number);
+}
+
 std::string CountdownText(std::string_view key, TimeSpan left) {
     const int64_t minutes = std::max(left, TimeSpan::zero()) / 1min;
-    const auto digits = [](int64_t value) { return fmt::format("{:02}", value); };
-    return TableManager::Instance().GetString(key, digits(minutes / 60 / 24), digits(minutes / 60 % 24),
-                                              digits(minutes % 60));
+    return TableManager::Instance().GetString(key, TwoDigits(minutes / 60 / 24), TwoDigits(minutes / 60 % 24),
+                                              TwoDigits(minutes % 60));
 }
 
 float SecondsPart(TimeSpan span) {

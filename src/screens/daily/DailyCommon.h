@@ -7,6 +7,9 @@
 
 class Node;
 
+/// At least two digits, as the countdowns write their numbers.
+std::string TwoDigits(int64_t number);
+
 /// The text `key` with the days, hours and minutes of `left` as its parameters, two digits each.
 std::string CountdownText(std::string_view key, TimeSpan left);
 

@@ -57,8 +57,7 @@ void UIAttendSlot::SetDefault(const AttendTableData& row) {
     Resource::SetImage(*_icon, costume ? eAtlasType::Costume : eAtlasType::Common,
                        costume ? costume->Icon : CommonIconOf(row));
     if (!costume) return;
-    if (const auto* wearer =
-            FirstRow<SurvivorTableData>([=](const auto& one) { return one.GroupID == costume->GroupID; })) {
+    if (const auto* wearer = costume->Wearer()) {
         _survivorIcon->SetEnabled(true);
         Resource::SetImage(*_survivorIcon, eAtlasType::Common, wearer->Icon);
     }

@@ -25,10 +25,6 @@ std::string PerHour(int least, int most) {
     return fmt::format("{}~{}/h", least, most);
 }
 
-std::string TwoDigits(int64_t value) {
-    return fmt::format("{:02}", value);
-}
-
 }  // namespace
 
 void UIPatrolDetail::RefreshUI(const OpenData& data) {

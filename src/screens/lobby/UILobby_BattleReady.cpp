@@ -98,10 +98,7 @@ void UILobby_BattleReady::RefreshUI(const OpenData& data) {
     AdsGold->SetText(ConvertMoney::Format(LocalGameData::Value().CheetAdsGold));
     RefreshEnergy();
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.AddListener<eObserverType::Update_COST>(this, &UILobby_BattleReady::OnUpdateCost);
-    events.AddListener<eObserverType::Update_GOLD>(this, &UILobby_BattleReady::OnUpdateGold);
-    events.AddListener<eObserverType::MoveToTrash>(this, &UILobby_BattleReady::OnMoveToTrash);
+    Listen(true);
     InvokeAddGoldRemainTime();
     InvokeAdsRemoverRemainTime();
 }
@@ -109,11 +106,7 @@ void UILobby_BattleReady::RefreshUI(const OpenData& data) {
 void UILobby_BattleReady::Release() {
     UIBase::Release();
     _mission->Release();
-    if (!ObserverManager::IsLoad()) return;
-    ObserverManager& events = ObserverManager::Instance();
-    events.RemoveListener<eObserverType::Update_COST>(this, &UILobby_BattleReady::OnUpdateCost);
-    events.RemoveListener<eObserverType::Update_GOLD>(this, &UILobby_BattleReady::OnUpdateGold);
-    events.RemoveListener<eObserverType::MoveToTrash>(this, &UILobby_BattleReady::OnMoveToTrash);
+    if (ObserverManager::IsLoad()) Listen(false);
 }
 
 void UILobby_BattleReady::OnAfterFrame() {
@@ -264,6 +257,13 @@ void UILobby_BattleReady::OfferGold() {
         PlayManager::Instance().AddGetGoldByUI(gold, AdsGold->GetNode().Position(), AdsGoldCoinCount);
     };
     UserDataManager::Instance().OnShowADS(Owned(*this, pay), "AddGold");
+}
+
+void UILobby_BattleReady::Listen(bool isListening) {
+    ObserverManager& events = ObserverManager::Instance();
+    events.SetListener<eObserverType::Update_COST>(isListening, this, &UILobby_BattleReady::OnUpdateCost);
+    events.SetListener<eObserverType::Update_GOLD>(isListening, this, &UILobby_BattleReady::OnUpdateGold);
+    events.SetListener<eObserverType::MoveToTrash>(isListening, this, &UILobby_BattleReady::OnMoveToTrash);
 }
 
 void UILobby_BattleReady::Fields(FieldList& fields) {

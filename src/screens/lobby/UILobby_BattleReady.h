@@ -38,6 +38,7 @@ public:
 private:
     void OnAfterFrame() override;
 
+    void Listen(bool isListening);
     void RefreshTitle();
     void RefreshAddBox();
     void DimPrices(int gold);

@@ -10,6 +10,7 @@
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "player/record/ShopRecords.h"
+#include "screens/daily/DailyCommon.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/ContentGates.h"
 
@@ -23,10 +24,6 @@ bool HasStepLeft(const PopupPackageData& package) {
     return FirstRow<PopupPackageTableData>([&](const PopupPackageTableData& step) {
         return step.Group_ID == package.Table->Item_Group_ID && step.Number > package.CompleteNum;
     });
-}
-
-std::string TwoDigits(int64_t number) {
-    return fmt::format("{:02}", number);
 }
 
 }  // namespace
@@ -59,8 +56,7 @@ void UILobby_PopupPack::InvokeRemainTime() {
     const TimeSpan left = _activeTime - ServerTime::UtcNow();
     if (left <= 0s) return _obj->SetActive(false);
 
-    _remainTime->SetText(TableManager::Instance().GetString("RemainTime", TwoDigits(left / 24h),
-                                                            TwoDigits(left / 1h % 24), TwoDigits(left / 1min % 60)));
+    _remainTime->SetText(CountdownText("RemainTime", left));
     Timers::After(*this, "InvokeRemainTime", 1, [this] { InvokeRemainTime(); });
 }
 

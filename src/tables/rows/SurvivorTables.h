@@ -49,6 +49,9 @@ struct CostumTableData : TableDataOf<CostumTableData, eTableType::CostumTable> {
     std::string Name;     // text key
     std::string Info;     // text key
     std::string Icon;
+
+    /// The survivor of the piece's group, or null.
+    const SurvivorTableData* Wearer() const;
 };
 BOOST_DESCRIBE_STRUCT(CostumTableData, (),
                       (ID, GroupID, SkinPart, StatType_01, StatValue_01, StatType_02, StatValue_02, UnlockType,

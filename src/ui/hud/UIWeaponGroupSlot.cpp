@@ -36,17 +36,12 @@ void UIWeaponGroupSlot::RefreshUI(const OpenData& data) {
     UIBaseHUD::RefreshUI(data);
     _worth = BoxInfo->BuyCostValue();
     Set();
-    ObserverManager& events = ObserverManager::Instance();
-    events.AddListener<eObserverType::Update_GOLD>(this, &UIWeaponGroupSlot::OnUpdateGold);
-    events.AddListener<eObserverType::Update_HUD_WeaponSlot>(this, &UIWeaponGroupSlot::Set);
+    Listen(true);
 }
 
 void UIWeaponGroupSlot::Release() {
     UIBaseHUD::Release();
-    if (!ObserverManager::IsLoad()) return;
-    ObserverManager& events = ObserverManager::Instance();
-    events.RemoveListener<eObserverType::Update_GOLD>(this, &UIWeaponGroupSlot::OnUpdateGold);
-    events.RemoveListener<eObserverType::Update_HUD_WeaponSlot>(this, &UIWeaponGroupSlot::Set);
+    if (ObserverManager::IsLoad()) Listen(false);
 }
 
 bool UIWeaponGroupSlot::IsStopUpdate() const {
@@ -151,6 +146,12 @@ void UIWeaponGroupSlot::OnClick(std::string_view key) {
 void UIWeaponGroupSlot::AnswerPurchase() {
     const float worth = BoxInfo->BuyCostValue();
     if (worth > std::exchange(_worth, worth)) _motion->SetTrigger("Bought");
+}
+
+void UIWeaponGroupSlot::Listen(bool isListening) {
+    ObserverManager& events = ObserverManager::Instance();
+    events.SetListener<eObserverType::Update_GOLD>(isListening, this, &UIWeaponGroupSlot::OnUpdateGold);
+    events.SetListener<eObserverType::Update_HUD_WeaponSlot>(isListening, this, &UIWeaponGroupSlot::Set);
 }
 
 void UIWeaponGroupSlot::Fields(FieldList& fields) {

@@ -39,6 +39,7 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
+    void Listen(bool isListening);
     void RefreshBoxUpgrade(bool isMax);
     void RefreshSeatButton(int ownGold);
     /// Plays "Bought" when the box has gained in worth since the last look, whichever screen the purchase was made on.

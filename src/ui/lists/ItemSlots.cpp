@@ -107,7 +107,7 @@ void UIWeaponAbilitySlot::Fields(FieldList& fields) {
 
 void UIWeaponPerthnakhonSlot::Set(const RewardData& reward) {
     if (reward.RewardType == eRewardType::CLIP) {
-        Resource::SetImage(*_bg, eAtlasType::Item, fmt::format("grade_0{}", reward.Grade));
+        Utility::SetGradeCard(*_bg, reward.Grade);
     } else {
         Resource::SetImage(*_bg, eAtlasType::Common, "Frame_04_Yellow");
     }
@@ -116,8 +116,7 @@ void UIWeaponPerthnakhonSlot::Set(const RewardData& reward) {
     Value->SetText(reward.Value >= 2 ? ConvertMoney::Format(reward.Value) : "");
 
     const auto* costume = reward.RewardType == eRewardType::COSTUME ? RowOf<CostumTableData>(reward.TID) : nullptr;
-    const auto* wearer =
-        FirstRow<SurvivorTableData>([=](const auto& row) { return costume && row.GroupID == costume->GroupID; });
+    const auto* wearer = costume ? costume->Wearer() : nullptr;
     CostumeIcon->SetEnabled(wearer != nullptr);
     if (wearer) Resource::SetImage(*CostumeIcon, eAtlasType::Common, wearer->Icon);
 }

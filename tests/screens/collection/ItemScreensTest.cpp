@@ -18,17 +18,10 @@ constexpr eUIType Ability = eUIType::PopupWeaponAbility;
 
 class ItemScreensTest : public ScreenFixture {
 protected:
-    static std::shared_ptr<ClipData> GiveClip(int tid, int grade, int copies = 1) {
-        auto& clip = User().UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(tid, grade));
-        clip->StackCount = copies;
-        return clip;
-    }
-    static Node& NodeOf(eUIType type, std::string_view path) { return *FindNode(Screens().Get(type)->GetNode(), path); }
-
-    /// Those of the buttons that show.
-    static std::vector<std::string> Offered(eUIType type, std::vector<std::string> buttons) {
-        std::erase_if(buttons, [type](const std::string& name) { return !IsShown(type, name); });
-        return buttons;
+    /// Those of the named nodes that show.
+    static std::vector<std::string> Showing(eUIType type, std::vector<std::string> paths) {
+        std::erase_if(paths, [type](const std::string& path) { return !IsShown(type, path); });
+        return paths;
     }
 };
 
@@ -57,7 +50,7 @@ TEST_F(ItemScreensTest, LockingAMergesResultKeepsItOutOfTheNextMerge) {
     ASSERT_TRUE(User().IsCanClipEngraft());
 
     Tap(Merged, "Cells_Clip_0");
-    EXPECT_THAT(Offered(eUIType::Clip, {"Equip", "UnEquip", "Change"}), ElementsAre());
+    EXPECT_THAT(Showing(eUIType::Clip, {"Equip", "UnEquip", "Change"}), ElementsAre());
     Tap(eUIType::Clip, "Lock");
     EXPECT_FALSE(User().IsCanClipEngraft());
     Tap(eUIType::Clip, "Close");
@@ -68,7 +61,7 @@ TEST_F(ItemScreensTest, AClipOffersTheOneActionThatFitsItsWearer) {
     const auto plain = GiveClip(Whetstone, 1), fine = GiveClip(Whetstone, 3);
     const auto offered = [this](const std::shared_ptr<ClipData>& clip) {
         Open(eUIType::Clip, Clip::Data{.SelectTargetGroupID = Roxy, .Target = clip});
-        return Offered(eUIType::Clip, {"Equip", "UnEquip", "Change"});
+        return Showing(eUIType::Clip, {"Equip", "UnEquip", "Change"});
     };
     EXPECT_THAT(offered(plain), ElementsAre("Equip"));
     Tap(eUIType::Clip, "Equip");
@@ -88,13 +81,13 @@ TEST_F(ItemScreensTest, AClaimedKindStaysSelectedWhereTheCollectionMovesIt) {
     Tap(Clips, "Cells_Kind_0");
     EXPECT_EQ(TextOf(Clips, "Details/Name"), Text("CLIP_HUBCAP"));
     EXPECT_THAT(
-        Offered(Clips, {"Cells_Kind_0/Dot", "Cells_Kind_0/Selected", "Cells_Kind_1/Dot", "Cells_Kind_1/Selected"}),
+        Showing(Clips, {"Cells_Kind_0/Dot", "Cells_Kind_0/Selected", "Cells_Kind_1/Dot", "Cells_Kind_1/Selected"}),
         ElementsAre("Cells_Kind_0/Dot", "Cells_Kind_1/Selected"));
     Tap(Clips, "Grades_Grade_2");
     EXPECT_THAT(TextOf(Clips, "Effect"), testing::HasSubstr("20%")) << "8%, and 6% for each grade";
 
     Tap(Clips, "Cells_Kind_0");
-    EXPECT_THAT(Offered(Clips, {"Grades_Grade_1", "Grades_Grade_2"}), ElementsAre("Grades_Grade_2"));
+    EXPECT_THAT(Showing(Clips, {"Grades_Grade_1", "Grades_Grade_2"}), ElementsAre("Grades_Grade_2"));
 }
 
 TEST_F(ItemScreensTest, ARefusedEnchantNamesWhatIsMissingAndTakesNothing) {
@@ -104,7 +97,7 @@ TEST_F(ItemScreensTest, ARefusedEnchantNamesWhatIsMissingAndTakesNothing) {
     saw->LoadDatas();
     User().AddCostValue(eCostType::GEAR, 50);
     Open(Ability, WeaponAbility::Data{.WeaponData = saw});
-    EXPECT_THAT(Offered(Ability, {"CashCost", "Enchant/Dim", "Cells_Ability_4/Dim", "Cells_Ability_5/Dim"}),
+    EXPECT_THAT(Showing(Ability, {"CashCost", "Enchant/Dim", "Cells_Ability_4/Dim", "Cells_Ability_5/Dim"}),
                 ElementsAre("CashCost", "Enchant/Dim", "Cells_Ability_5/Dim"));
     Tap(Ability, "Enchant");
     EXPECT_THAT(Toasts(), ElementsAre(Text("MESSAGE_02")));

@@ -40,11 +40,6 @@ protected:
         std::erase_if(User().UserData->OwnUnits,
                       [&](const auto& unit) { return !std::ranges::count(tids, unit->TID); });
     }
-    static std::shared_ptr<ClipData> GiveClip(int tid, int grade, int copies = 1) {
-        auto& clip = User().UserData->OwnClipDatas.emplace_back(std::make_shared<ClipData>(tid, grade));
-        clip->StackCount = copies;
-        return clip;
-    }
     static void GiveEveryClip() {
         int number = 0;
         for (const auto* row : TableManager::Instance().GetAllTableData<ClipTableData>()) {
@@ -53,7 +48,6 @@ protected:
         }
     }
 
-    static Node& NodeOf(eUIType type, std::string_view path) { return *FindNode(Screens().Get(type)->GetNode(), path); }
     static bool IsDim(eUIType type, std::string_view path) { return NodeOf(type, path).Get<UIBtnInfo>()->IsDim(); }
     /// The head of each model on the screen.
     static std::vector<std::string> Heads(eUIType type) {

@@ -170,7 +170,7 @@ TEST_F(ShopScreensTest, ATicketPackLosesItsBadgeWithTheFirstPurchase) {
     User().AddCostValue(eCostType::CRYSTAL, 100 - User().Cash());
     OpenShop();
     EXPECT_TRUE(IsShown(Shop, "Tickets_Pack_0/Badge"));
-    finger.Reach(*FindNode(Screens().Get<UILobby>()->GetNode(), "Tickets_Pack_0/Buy"));
+    finger.Reach(NodeOf(Shop, "Tickets_Pack_0/Buy"));
     Shot("shop-ticket-pack");
     Tap(Shop, "Tickets_Pack_0/Buy");
     EXPECT_EQ(User().Cash(), 30);

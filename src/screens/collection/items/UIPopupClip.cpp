@@ -33,7 +33,7 @@ void UIPopupClip::RefreshUI(const OpenData& data) {
     if (!_clipData) return;
     const ClipTableData& row = *_clipData->Table;
     Resource::SetImage(*_icon, eAtlasType::Item, row.Icon);
-    Resource::SetImage(*_bg, eAtlasType::Item, fmt::format("grade_0{}", _clipData->Grade));
+    Utility::SetGradeCard(*_bg, _clipData->Grade);
     _name->SetText(TableManager::Instance().GetString(row.Name));
     _desc->SetText(Utility::GetConvertEnhanceValue(row.Info, row.EnhanceType, _clipData->StatValue()));
     _isLock->SetValue(_clipData->IsLock);

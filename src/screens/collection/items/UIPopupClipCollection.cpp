@@ -34,7 +34,7 @@ void UIClipCollectionSlot::Set(int state, const ClipTableData& table) {
 void UIClipCollection_TapSlot::Set(std::string_view icon, int grade) {
     SlotNum = grade;
     Resource::SetImage(*_icon, eAtlasType::Item, icon);
-    Resource::SetImage(*_bg, eAtlasType::Item, fmt::format("grade_0{}", grade));
+    Utility::SetGradeCard(*_bg, grade);
 }
 
 void UIPopupClipCollection::Init(const OpenData& data) {

@@ -7,11 +7,11 @@
 #include "framework/events/ObserverManager.h"
 #include "framework/utility/ConvertMoney.h"
 #include "framework/utility/Utility.h"
-#include "player/Lookup.h"
 #include "player/UserDataManager.h"
 #include "screens/collection/CollectionOpenData.h"
 #include "screens/collection/survivors/SurvivorView.h"
 #include "tables/TableEnums.h"
+#include "tables/TableManager.h"
 #include "tables/rows/SurvivorTables.h"
 #include "ui/widgets/UIBtnInfo.h"
 
@@ -38,9 +38,7 @@ void UIPopupCostume::SetInfos() {
     _atk->SetText(Utility::GetCostumStat(row.StatType_01, row.StatValue_01));
     _own->SetText(Utility::GetCostumStat(row.StatType_02, row.StatValue_02));
     Resource::SetImage(*_icon, eAtlasType::Costume, row.Icon);
-    if (const auto* wearer = FirstRow<SurvivorTableData>([&](const auto& one) { return one.GroupID == row.GroupID; })) {
-        SurvivorView::SetPortrait(*_who, *wearer);
-    }
+    if (const auto* wearer = row.Wearer()) SurvivorView::SetPortrait(*_who, *wearer);
 
     const bool isOwned = user.IsOwnCostume(&row), isWorn = user.IsEquipCostume(&row);
     const bool isForSale = !isOwned && row.UnlockType == eUnlockType::CRYSTAL, isLocked = !isOwned && !isForSale;

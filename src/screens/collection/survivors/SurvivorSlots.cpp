@@ -34,7 +34,7 @@ std::string Percent(int perMyriad) {
 
 void UIMiniClipSlot::Set(bool isLock, const ClipData* clipData) {
     const bool showsClip = clipData && !isLock;
-    Resource::SetImage(*Bg, eAtlasType::Item, fmt::format("grade_0{}", showsClip ? clipData->Grade : 0));
+    Utility::SetGradeCard(*Bg, showsClip ? clipData->Grade : 0);
     if (showsClip) Resource::SetImage(*Icon, eAtlasType::Item, clipData->Table->Icon);
     Icon->GetNode().SetActive(showsClip);
     IsLock->SetValue(isLock);

@@ -44,22 +44,14 @@ void UISurvivor::RefreshUI(const OpenData& data) {
     OnEventUpdateGuns();
     OnEventClipUpdate();
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.AddListener<eObserverType::Update_Costume>(this, &UISurvivor::OnEventUpdateSurvivor);
-    events.AddListener<eObserverType::Update_Clip>(this, &UISurvivor::OnEventClipUpdate);
-    events.AddListener<eObserverType::Update_GunLevel>(this, &UISurvivor::OnEventUpdateGuns);
-    events.AddListener<eObserverType::Update_GunChange>(this, &UISurvivor::OnEventChangeGuns);
+    Listen(true);
 }
 
 void UISurvivor::Release() {
     UIBaseScroll::Release();
     SurvivorView::Release(LeaderModel);
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.RemoveListener<eObserverType::Update_Costume>(this, &UISurvivor::OnEventUpdateSurvivor);
-    events.RemoveListener<eObserverType::Update_Clip>(this, &UISurvivor::OnEventClipUpdate);
-    events.RemoveListener<eObserverType::Update_GunLevel>(this, &UISurvivor::OnEventUpdateGuns);
-    events.RemoveListener<eObserverType::Update_GunChange>(this, &UISurvivor::OnEventChangeGuns);
+    Listen(false);
 }
 
 void UISurvivor::DeactiveUI(bool isPlayAni) {
@@ -136,6 +128,14 @@ void UISurvivor::OnEventUpdateGuns() {
 void UISurvivor::OnEventChangeGuns() {
     OnEventUpdateGuns();
     RefreshCards();
+}
+
+void UISurvivor::Listen(bool isListening) {
+    ObserverManager& events = ObserverManager::Instance();
+    events.SetListener<eObserverType::Update_Costume>(isListening, this, &UISurvivor::OnEventUpdateSurvivor);
+    events.SetListener<eObserverType::Update_Clip>(isListening, this, &UISurvivor::OnEventClipUpdate);
+    events.SetListener<eObserverType::Update_GunLevel>(isListening, this, &UISurvivor::OnEventUpdateGuns);
+    events.SetListener<eObserverType::Update_GunChange>(isListening, this, &UISurvivor::OnEventChangeGuns);
 }
 
 void UISurvivor::Fields(FieldList& fields) {

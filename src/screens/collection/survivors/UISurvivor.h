@@ -32,6 +32,7 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
+    void Listen(bool isListening);
     void LevelUpAll();
     void RefreshCards();
 

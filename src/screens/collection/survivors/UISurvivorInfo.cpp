@@ -60,9 +60,7 @@ void UISurvivorInfo::RefreshUI(const OpenData& data) {
     BtnArrowObj->SetActive(crew.size() > 1);
     SetTarget();
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.AddListener<eObserverType::Update_Costume>(this, &UISurvivorInfo::OnEventCostumUpdate);
-    events.AddListener<eObserverType::Update_Clip>(this, &UISurvivorInfo::OnEventClipUpdate);
+    Listen(true);
 }
 
 void UISurvivorInfo::Release() {
@@ -72,9 +70,7 @@ void UISurvivorInfo::Release() {
     _clipScroll->Release();
     SurvivorView::Release(_leaderModel);
 
-    ObserverManager& events = ObserverManager::Instance();
-    events.RemoveListener<eObserverType::Update_Costume>(this, &UISurvivorInfo::OnEventCostumUpdate);
-    events.RemoveListener<eObserverType::Update_Clip>(this, &UISurvivorInfo::OnEventClipUpdate);
+    Listen(false);
 }
 
 bool UISurvivorInfo::Play(Node* anim, bool isFirst, bool isForward) {
@@ -202,6 +198,12 @@ void UISurvivorInfo::MakeLeader() {
         GameSoundManager::Instance().Play2DCharSound(_target->Table->Sound_01);
         _btnLeader->SetIsDim(true);
     }
+}
+
+void UISurvivorInfo::Listen(bool isListening) {
+    ObserverManager& events = ObserverManager::Instance();
+    events.SetListener<eObserverType::Update_Costume>(isListening, this, &UISurvivorInfo::OnEventCostumUpdate);
+    events.SetListener<eObserverType::Update_Clip>(isListening, this, &UISurvivorInfo::OnEventClipUpdate);
 }
 
 void UISurvivorInfo::Fields(FieldList& fields) {

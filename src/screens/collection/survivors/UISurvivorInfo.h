@@ -47,6 +47,7 @@ private:
     };
 
     // The survivor (UISurvivorInfo.cpp).
+    void Listen(bool isListening);
     void SetTarget();
     void RefreshEquipClipSlots();
     void RefreshOutfit();
