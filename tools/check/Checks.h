@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+struct EngineOptions;
+
+/// Starts the game's managers on the content of `options`, in a data folder of its own, and runs every check below.
+/// Gives each error that was logged meanwhile, in order: none when the content is sound.
+std::vector<std::string> CheckContent(EngineOptions options);
+
 // Each check logs what it finds as errors that name a file and a line. They need a game whose tables have loaded.
 
 /// Every id, template, sprite, sound and text key that a row names exists.
@@ -16,13 +25,3 @@ void CheckScreens();
 void CheckTutorials();
 /// Enemies and survivors have the animation clips that their rows name.
 void CheckClips();
-
-inline void CheckContent() {
-    CheckReferences();
-    CheckAssumptions();
-    CheckTexts();
-    CheckTemplates();
-    CheckScreens();
-    CheckTutorials();
-    CheckClips();
-}
