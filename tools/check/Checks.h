@@ -21,7 +21,8 @@ void CheckTexts();
 void CheckTemplates();
 /// Every screen has a template.
 void CheckScreens();
-/// Every tutorial step points at a node that a template has.
+/// Every tutorial step points at a node that it can find: a control of a screen, or a node of the battle scene or of a
+/// map, by its path from the top of the scene.
 void CheckTutorials();
 /// Enemies and survivors have the animation clips that their rows name.
 void CheckClips();

@@ -10,6 +10,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A copy of the shipped content, which a test breaks, and the checks run on it.
 class Content {
@@ -72,6 +73,34 @@ TEST(CheckTest, ARuleOfAWholeTableIsReportedOnItsFirstLine) {
     Content broken;
     broken.Edit("tables/ETCTable.csv", "StartStageTID,", "StartStageID,");
     EXPECT_THAT(broken.Check(), Contains("tables/ETCTable.csv:1: the constant \"StartStageTID\" is missing"));
+}
+
+TEST(CheckTest, ASceneObjectIsFollowedFromTheTopOfTheScene) {
+    const struct {
+        const char* target;
+        bool exists;
+    } cases[] = {
+        {"Main", true},
+        {"Main/PlayerStartPos", true},
+        {"Map_01/Barracks", true},
+        {"BossMap_02/Backdrop", true},
+        {"Main/Barracks", false},
+        {"Map_01/Backdrop/Barracks", false},
+        {"PlayerStartPos", false},
+        {"Nowhere/Main", false},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.target);
+        Content broken;
+        const std::string place =
+            broken.Edit("tables/TutorialTable.csv", "Canvas_01/UI_Main/TabBar/TabShop", step.target);
+        const auto missing = Contains(fmt::format("{}row 6: there is no node {}", place, step.target));
+        if (step.exists) {
+            EXPECT_THAT(broken.Check(), Not(missing));
+        } else {
+            EXPECT_THAT(broken.Check(), missing);
+        }
+    }
 }
 
 }  // namespace
