@@ -24,5 +24,6 @@ void CheckScreens();
 /// Every tutorial step points at a node that it can find: a control of a screen, or a node of the battle scene or of a
 /// map, by its path from the top of the scene.
 void CheckTutorials();
-/// Enemies and survivors have the animation clips that their rows name.
+/// Enemies and survivors have the animation clips that their rows name, and every clip that survivors load by name
+/// reads.
 void CheckClips();

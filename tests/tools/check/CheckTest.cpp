@@ -56,6 +56,7 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
          "KIT_WATCH in Korean has other"},
         {"templates/Units/Barracks/Barrack.xml", "<Animator Clips=", "<Animator Clip=", "<Animator> has no field Clip"},
         {"tables/TutorialTable.csv", "TabBar/TabWeapon", "TabBar/TabWeapons", "there is no node"},
+        {"animations/Heads/Shoot_TYPE_01.xml", "0.07:3", "0.07:three", "rot cannot be"},
         // Assumptions of the rules.
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
@@ -67,6 +68,13 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         const std::string place = broken.Edit(fault.file, fault.from, fault.to);
         EXPECT_THAT(broken.Check(), Contains(AllOf(HasSubstr(place), HasSubstr(fault.finding))));
     }
+}
+
+TEST(CheckTest, AClipIsReadEvenWhileNoRowNamesIt) {
+    Content broken;
+    broken.Write("animations/Bodys/Shoot_TYPE_09.xml",
+                 "<Clip length=\"0.3\">\n  <Track node=\"body\" rot=\"x\"/>\n</Clip>");
+    EXPECT_THAT(broken.Check(), Contains(HasSubstr("animations/Bodys/Shoot_TYPE_09.xml:2: <Track>: rot cannot be")));
 }
 
 TEST(CheckTest, ARuleOfAWholeTableIsReportedOnItsFirstLine) {
