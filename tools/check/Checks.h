@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+struct EngineOptions;
+
+/// Starts the game's managers on the content of `options`, in a data folder of its own, and runs every check below.
+/// Gives each error that was logged meanwhile, in order: none when the content is sound.
+std::vector<std::string> CheckContent(EngineOptions options);
+
 // Each check logs what it finds as errors that name a file and a line. They need a game whose tables have loaded.
 
 /// Every id, template, sprite, sound and text key that a row names exists.
@@ -12,17 +21,9 @@ void CheckTexts();
 void CheckTemplates();
 /// Every screen has a template.
 void CheckScreens();
-/// Every tutorial step points at a node that a template has.
+/// Every tutorial step points at a node that it can find: a control of a screen, or a node of the battle scene or of a
+/// map, by its path from the top of the scene.
 void CheckTutorials();
-/// Enemies and survivors have the animation clips that their rows name.
+/// Enemies and survivors have the animation clips that their rows name, and every clip that survivors load by name
+/// reads.
 void CheckClips();
-
-inline void CheckContent() {
-    CheckReferences();
-    CheckAssumptions();
-    CheckTexts();
-    CheckTemplates();
-    CheckScreens();
-    CheckTutorials();
-    CheckClips();
-}

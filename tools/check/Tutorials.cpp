@@ -2,7 +2,9 @@
 #include "check/Finding.h"
 #include "engine/assets/Template.h"
 #include "engine/widgets/Canvas.h"
+#include "framework/scenes/BattleSceneLoaders.h"
 #include "tables/rows/GuideTables.h"
+#include "tables/rows/StageTables.h"
 #include "ui/ScreenTable.h"
 #include "ui/UICanvasData.h"
 
@@ -36,13 +38,20 @@ bool IsControl(std::string_view target) {
     return false;
 }
 
-/// The battlefield is put together as the game runs, so only the last name of the path can be looked for.
+/// The game looks a scene object up by its path from the top of the scene. What has a fixed place there is the battle
+/// scene and the map of each stage, each under the name of its template; the units, shots and pools that a battle adds
+/// as it runs come and go, so a step cannot count on one of them.
 bool IsWorldObject(std::string_view target) {
-    const std::string_view name = target.substr(target.rfind('/') + 1);
-    return std::ranges::any_of(Template::AllNames(), [name](const std::string& file) {
-        const bool isWorld = file.starts_with("Units/") || file.starts_with("Stages/") || file.starts_with("Objects/");
-        const TemplatePtr built = isWorld && file.find("/Prefabs/") != file.npos ? Template::Load(file) : nullptr;
-        return built && (built->Name() == name || built->Root().FindBelow(name));
+    const size_t slash = target.find('/');
+    const std::string_view top = target.substr(0, slash);
+    const std::string_view below = slash == target.npos ? "" : target.substr(slash + 1);
+
+    std::vector<std::string> tops{"scenes/" + SceneController::Stage::StageSceneLoader({}).SceneName()};
+    for (const auto* stage : AllRows<StageTableData>()) tops.push_back("Stages/Prefabs/" + stage->Path);
+    for (const auto* stage : AllRows<BossStageTableData>()) tops.push_back("Stages/Prefabs/" + stage->Path);
+    return std::ranges::any_of(tops, [&](const std::string& name) {
+        const TemplatePtr built = Template::Exists(name) ? Template::Load(name) : nullptr;
+        return built && built->Name() == top && (below.empty() || built->Root().Find(below));
     });
 }
 

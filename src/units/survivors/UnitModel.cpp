@@ -109,9 +109,12 @@ void UnitModel::SetAttAni(const PlayerUnitInfo& unitInfo) {
     if (BodyObject) SetAnimator("Bodys", _clips._attAniName, *BodyObject->Anim);
 }
 
+std::string UnitModel::ClipPath(std::string_view folder, std::string_view clipName) {
+    return Resource::ArtPath(fmt::format("Units/Players/Ani_Clip/{}/Bundles/{}.anim", folder, clipName));
+}
+
 void UnitModel::SetAnimator(std::string_view folder, std::string_view modelPath, Animator& anim) {
-    const std::string path =
-        Resource::ArtPath(fmt::format("Units/Players/Ani_Clip/{}/Bundles/{}.anim", folder, modelPath));
+    const std::string path = ClipPath(folder, modelPath);
     _clips.ReplaceClipInState(anim, "ATK",
                               Resource::LoadAssetAtPath<AnimationClip>(eAssetBundlePathType::Common, path));
 }

@@ -30,6 +30,8 @@ public:
     void CreatePartForUI(const CostumTableData* tableData);
     void CreateWeaponUI(const std::shared_ptr<UserGunData>& weapon);
 
+    /// Where `Resource` finds a clip of the heads or of the bodies (`folder` "Heads" or "Bodys"), such as an attack.
+    static std::string ClipPath(std::string_view folder, std::string_view clipName);
     /// Loads the attack clips that go with the selected gun.
     void SetAttAni(const PlayerUnitInfo& unitInfo);
     void SetAnimator(std::string_view folder, std::string_view modelPath, Animator& anim);

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "check/Checks.h"
+#include "engine/Engine.h"
+#include "engine/base/TempFolder.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A copy of the shipped content, which a test breaks, and the checks run on it.
+class Content {
+public:
+    Content() {
+        std::filesystem::copy(EngineOptions::DefaultContentFolder(), _root.Root(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    /// Replaces `from`, which must stand once in that file, and gives "file:line: " of the change.
+    std::string Edit(const std::string& file, std::string_view from, std::string_view to) {
+        std::string text = ReadFile(_root.Root() / file).value_or("");
+        const size_t at = text.find(from);
+        EXPECT_TRUE(at != text.npos && text.find(from, at + 1) == text.npos) << from << " in " << file;
+        if (at == text.npos) return {};
+        const auto line = std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n') + 1;
+        text.replace(at, from.size(), to);
+        _root.Write(file, text);
+        return fmt::format("{}:{}: ", file, line);
+    }
+    void Write(const std::string& file, std::string_view text) { _root.Write(file, text); }
+    std::vector<std::string> Check() const { return CheckContent({.contentFolder = _root.Root()}); }
+
+private:
+    TempFolder _root;
+};
+
+TEST(CheckTest, TheShippedContentIsSound) {
+    EXPECT_THAT(Content().Check(), IsEmpty());
+}
+
+TEST(CheckTest, EachFaultNamesItsFileAndLine) {
+    const struct {
+        const char *file, *from, *to, *finding;
+    } cases[] = {
+        // What does not resolve, or does not read.
+        {"tables/StageTable.csv", "10001,10002,", "10001,10999,", "row 10001: StageTable has no row 10999"},
+        {"tables/EnemyTable.csv", "1101,11,1,1,100,60,1.6,1001,0,1,Walker,", "1101,11,1,1,100,60,1.6,1001,0,1,Walkr,",
+         "row 1101: there is no template Units/Enemys/Prefabs/Walkr"},
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,ดู,",
+         "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,,", "KIT_WATCH in Thai is missing"},
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,見る", "KIT_WATCH,보기,Watch {0},見る",
+         "KIT_WATCH in Korean has other"},
+        {"templates/Units/Barracks/Barrack.xml", "<Animator Clips=", "<Animator Clip=", "<Animator> has no field Clip"},
+        {"tables/TutorialTable.csv", "TabBar/TabWeapon", "TabBar/TabWeapons", "there is no node"},
+        {"animations/Heads/Shoot_TYPE_01.xml", "0.07:3", "0.07:three", "rot cannot be"},
+        // Assumptions of the rules.
+        {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
+        {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
+         "row 1: AIType must be"},
+    };
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.from);
+        Content broken;
+        const std::string place = broken.Edit(fault.file, fault.from, fault.to);
+        EXPECT_THAT(broken.Check(), Contains(AllOf(HasSubstr(place), HasSubstr(fault.finding))));
+    }
+}
+
+TEST(CheckTest, AClipIsReadEvenWhileNoRowNamesIt) {
+    Content broken;
+    broken.Write("animations/Bodys/Shoot_TYPE_09.xml",
+                 "<Clip length=\"0.3\">\n  <Track node=\"body\" rot=\"x\"/>\n</Clip>");
+    EXPECT_THAT(broken.Check(), Contains(HasSubstr("animations/Bodys/Shoot_TYPE_09.xml:2: <Track>: rot cannot be")));
+}
+
+TEST(CheckTest, ARuleOfAWholeTableIsReportedOnItsFirstLine) {
+    Content broken;
+    broken.Edit("tables/ETCTable.csv", "StartStageTID,", "StartStageID,");
+    EXPECT_THAT(broken.Check(), Contains("tables/ETCTable.csv:1: the constant \"StartStageTID\" is missing"));
+}
+
+TEST(CheckTest, ASceneObjectIsFollowedFromTheTopOfTheScene) {
+    const struct {
+        const char* target;
+        bool exists;
+    } cases[] = {
+        {"Main", true},
+        {"Main/PlayerStartPos", true},
+        {"Map_01/Barracks", true},
+        {"BossMap_02/Backdrop", true},
+        {"Main/Barracks", false},
+        {"Map_01/Backdrop/Barracks", false},
+        {"PlayerStartPos", false},
+        {"Nowhere/Main", false},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.target);
+        Content broken;
+        const std::string place =
+            broken.Edit("tables/TutorialTable.csv", "Canvas_01/UI_Main/TabBar/TabShop", step.target);
+        const auto missing = Contains(fmt::format("{}row 6: there is no node {}", place, step.target));
+        if (step.exists) {
+            EXPECT_THAT(broken.Check(), Not(missing));
+        } else {
+            EXPECT_THAT(broken.Check(), missing);
+        }
+    }
+}
+
+}  // namespace
