@@ -33,7 +33,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text) { _text = text; }
-    void SetAlpha(float alpha) { Tint.a = alpha; }
     /// Off, colour tags are shown as they are written.
     void SetReadsTags(bool readsTags) { _block.SetReadsTags(readsTags); }
 
