@@ -29,6 +29,12 @@ void Component::WatchPlacement() {
     _node->_hasWatchers = true;
 }
 
+void Component::EnterScene() {
+    _created = true;
+    OnCreate();
+    RefreshLiveness();
+}
+
 void Component::RefreshLiveness() {
     if (!_created) return;
     const bool live = _enabled && _node->IsActiveInScene();

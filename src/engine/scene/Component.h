@@ -50,6 +50,8 @@ private:
     virtual void OnFrame() { _wantsFrame = false; }
     virtual void OnAfterFrame() { _wantsAfterFrame = false; }
 
+    /// Gives the component its OnCreate, and its OnEnable if it is live.
+    void EnterScene();
     void RefreshLiveness();
     bool NeedsCalls() const { return _live && (!_started || _wantsFrame || _wantsAfterFrame); }
 
