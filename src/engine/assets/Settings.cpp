@@ -52,11 +52,11 @@ std::vector<std::string> Settings::Texts(std::string_view key) const {
     return {};
 }
 
-double Settings::Number(std::string_view key, double fallback) const {
+double Settings::Number(std::string_view key) const {
     const json& value = Json(key);
     if (value.is_number()) return value.get<double>();
     if (!value.is_null()) Report(key, "must be a number");
-    return fallback;
+    return 0;
 }
 
 void Settings::Report(std::string_view key, std::string_view problem) const {

@@ -22,7 +22,7 @@ public:
     // An absent key gives an empty result. So does one of another type, which is reported.
     std::string Text(std::string_view key) const;
     std::vector<std::string> Texts(std::string_view key) const;
-    double Number(std::string_view key, double fallback = 0) const;
+    double Number(std::string_view key) const;
 
     /// Logs an error with the file and line at which `key` (at any depth) is set.
     void Report(std::string_view key, std::string_view problem) const;

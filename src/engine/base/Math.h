@@ -52,9 +52,6 @@ inline Vec2 DirectionOf(float degrees) {
 inline float AngleOf(Vec2 direction) {
     return glm::degrees(std::atan2(direction.y, direction.x));
 }
-inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-    return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
-}
 
 /// Straight (not premultiplied) sRGB channels from 0 to 1. White by default.
 struct Color {

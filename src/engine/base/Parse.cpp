@@ -4,11 +4,11 @@
 
 namespace {
 
-template <class T, class... Base>
-bool ParseNumber(std::string_view text, T& value, Base... base) {
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
     text = Trim(text);
     T parsed{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, base...);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc() || end != text.data() + text.size()) return false;
     if (!std::isfinite(static_cast<double>(parsed))) return false;
     value = parsed;
@@ -84,7 +84,9 @@ bool Parse(std::string_view text, Vec4& value) {
 
 bool Parse(std::string_view text, Color& value) {
     uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || !ParseNumber(text.substr(1), bits, 16)) {
+    const char* end = text.data() + text.size();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
         return false;
     }
     if (text.size() == 7) bits = bits << 8 | 0xff;

@@ -23,7 +23,6 @@ public:
         std::erase_if(_listeners, [&](const Listener& listener) { return listener.owner == owner.GetLife(); });
     }
     void Clear() { _listeners.clear(); }
-    bool IsEmpty() const { return _listeners.empty(); }
 
     void Raise(Args... args) const {
         // The usual case needs no list on the heap: a heap of bodies raises thousands of contacts a step.

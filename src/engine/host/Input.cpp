@@ -14,7 +14,7 @@ void Input::BeginFrame() {
                 if (_held == (event.kind == Kind::Press)) break;
                 _pointer = event.position;
                 _held = !_held;
-                (_held ? _frame.pressed : _frame.released) = true;
+                _frame.pressed = _held;
                 return;
             case Kind::Back: _frame.back = true; return;
             case Kind::Erase: _frame.erase = true; return;

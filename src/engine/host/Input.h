@@ -22,7 +22,6 @@ public:
     static Vec2 Pointer() { return Get()._pointer; }
     static bool PointerHeld() { return Get()._held; }
     static bool PointerPressed() { return Get()._frame.pressed; }
-    static bool PointerReleased() { return Get()._frame.released; }
     static float Wheel() { return Get()._frame.wheel; }
     static bool BackPressed() { return Get()._frame.back; }
     /// UTF-8, typed before any erasing of this frame.
@@ -34,12 +33,11 @@ public:
     bool wantsText = false;
 
     void Post(Event event) { _queue.push_back(std::move(event)); }
-    bool HasQueuedEvents() const { return !_queue.empty(); }
     void BeginFrame();
 
 private:
     struct Frame {
-        bool pressed = false, released = false, back = false, erase = false, submit = false;
+        bool pressed = false, back = false, erase = false, submit = false;
         float wheel = 0;
         std::string text;
     };

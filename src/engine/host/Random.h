@@ -29,8 +29,6 @@ public:
 
     static int Range(int min, int max) { return Get()._shared.Range(min, max); }
     static float Range(float min, float max) { return Get()._shared.Range(min, max); }
-    static float Value() { return Get()._shared.Value(); }
-    static Vec2 InsideUnitCircle() { return Get()._shared.InsideUnitCircle(); }
 
     /// For particles and the like, so that changing a picture does not change a battle.
     static RandomStream& Cosmetic() { return Get()._cosmetic; }

@@ -23,7 +23,6 @@ public:
     BodyType Type() const { return _type; }
     void SetType(BodyType type);
     /// Independent of the colliders; 1 at first.
-    float Mass() const { return _mass; }
     void SetMass(float mass);
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);

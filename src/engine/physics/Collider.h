@@ -78,7 +78,6 @@ private:
 class CircleCollider final : public Collider {
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
 
     void Fields(FieldList& fields) override;
 
@@ -110,7 +109,6 @@ public:
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
     CapsuleDirection Direction() const { return _direction; }
-    void SetDirection(CapsuleDirection direction);
 
     void Fields(FieldList& fields) override;
 
@@ -125,7 +123,6 @@ private:
 class PolygonCollider final : public Collider {
 public:
     const std::vector<Vec2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec2> points);
 
     void Fields(FieldList& fields) override;
 

@@ -19,11 +19,6 @@ void CircleCollider::Fields(FieldList& fields) {
     fields("Radius", _radius);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
-}
-
 std::vector<Convex> CircleCollider::Pieces(const Affine& placement) const {
     return {Convex::Circle(placement.origin, _radius * std::max(glm::length(placement.x), glm::length(placement.y)))};
 }
@@ -53,11 +48,6 @@ void CapsuleCollider::SetSize(Vec2 size) {
     Reshape();
 }
 
-void CapsuleCollider::SetDirection(CapsuleDirection direction) {
-    _direction = direction;
-    Reshape();
-}
-
 std::vector<Convex> CapsuleCollider::Pieces(const Affine& placement) const {
     Vec2 across = placement.x * (_size.x / 2);
     Vec2 along = placement.y * (_size.y / 2);
@@ -73,11 +63,6 @@ std::vector<Convex> CapsuleCollider::Pieces(const Affine& placement) const {
 void PolygonCollider::Fields(FieldList& fields) {
     Collider::Fields(fields);
     fields("Points", _points);
-}
-
-void PolygonCollider::SetPoints(std::vector<Vec2> points) {
-    _points = std::move(points);
-    Reshape();
 }
 
 std::vector<Convex> PolygonCollider::Pieces(const Affine& placement) const {

@@ -38,7 +38,6 @@ struct CastHit {
 class Physics : public Service<Physics> {
 public:
     static constexpr float StepSeconds = 0.02f;
-    static constexpr LayerMask AllLayers = ~LayerMask(0);
 
     Physics();
     ~Physics();

@@ -8,7 +8,6 @@ class AtlasAsset final : public Asset {
 public:
     explicit AtlasAsset(const Atlas& atlas) : _atlas(atlas) {}
 
-    const std::string& Name() const { return _atlas.Name(); }
     /// Null when the atlas has no such sprite.
     const Sprite* Find(std::string_view name) const { return _atlas.Find(name); }
 

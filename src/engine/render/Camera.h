@@ -25,7 +25,7 @@ public:
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
     /// Where the ray through a screen point meets the plane at depth `z`.
-    Vec2 ScreenToPlanePoint(Vec2 point, float z = 0) const;
+    Vec2 ScreenToPlanePoint(Vec2 point, float z) const;
 
     void Fields(FieldList& fields) override;
 

@@ -17,7 +17,6 @@ public:
     /// Removes the particles.
     void Clear() { _particles.clear(); }
 
-    bool IsEmitting() const { return _isEmitting; }
     bool IsAlive() const { return _isEmitting || !_particles.empty(); }
     size_t ParticleCount() const { return _particles.size(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
 #include "engine/render/Paint.h"
+#include "engine/render/Screenshot.h"
 
 class GlBatch;
 class Texture;
@@ -17,17 +17,6 @@ struct BatchVertex;
 struct Vertex {
     Vec2 position;
     Vec2 uv;
-};
-
-/// A drawn frame: opaque RGBA, rows from the top.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-
-    /// The pixel at a screen point (y up).
-    Color At(Vec2 point) const;
-    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 };
 
 /// Draws textured polygons in the order given, with up to eight textures and any mix of paints to a draw call.

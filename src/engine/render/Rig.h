@@ -8,7 +8,6 @@
 /// art.
 class Rig final : public Drawable {
 public:
-    const RigArt* Art() const { return _art; }
     /// Re-skins the rig. Limbs are matched by id and keep their pose, shifted as far as the new art moves their pivot;
     /// new ones are made, and those that the new art lacks are left without a sprite.
     void SetArt(const RigArt* art);

@@ -30,17 +30,6 @@ struct PatchPainter {
     const Paint& paint;
     const SpriteShape& shape;
 
-    Rect FilledArea() const {
-        const Vec2 empty = rect.Size() * (1 - Clamp01(shape.fill));
-        switch (shape.fillDirection) {
-            case FillDirection::Right: return {rect.min, rect.max - Vec2(empty.x, 0)};
-            case FillDirection::Left: return {rect.min + Vec2(empty.x, 0), rect.max};
-            case FillDirection::Up: return {rect.min, rect.max - Vec2(0, empty.y)};
-            case FillDirection::Down: return {rect.min + Vec2(0, empty.y), rect.max};
-            default: return rect;
-        }
-    }
-
     /// A sweep of more than half a turn is not convex, so each half is cut out by itself.
     void DrawSwept(const Rect& area, const Rect& uv) const {
         const float turn = shape.fillDirection == FillDirection::Clockwise ? -1 : 1;
@@ -61,12 +50,10 @@ struct PatchPainter {
     void Draw(const Rect& source, const Rect& target) const {
         const Rect ink = Intersection(source, sprite.ink);
         if (!HasArea(ink)) return;
-        const Rect area = Intersection(Remap(ink, source, target), FilledArea());
+        const Rect area = Intersection(Remap(ink, source, target), FilledPart(rect, shape.fillDirection, shape.fill));
         if (!HasArea(area)) return;
         const Rect uv = Remap(Remap(area, target, source), sprite.ink, sprite.uv);
-        const bool isSwept =
-            shape.fillDirection == FillDirection::Clockwise || shape.fillDirection == FillDirection::CounterClockwise;
-        if (isSwept && shape.fill < 1) return DrawSwept(area, uv);
+        if (!IsLinear(shape.fillDirection) && shape.fill < 1) return DrawSwept(area, uv);
         renderer.DrawQuad(sprite.texture, toScreen, area, uv, paint);
     }
 
@@ -97,6 +84,21 @@ struct PatchPainter {
 };
 
 }  // namespace
+
+bool IsLinear(FillDirection direction) {
+    return direction != FillDirection::Clockwise && direction != FillDirection::CounterClockwise;
+}
+
+Rect FilledPart(const Rect& rect, FillDirection direction, float amount) {
+    const Vec2 empty = rect.Size() * (1 - Clamp01(amount));
+    switch (direction) {
+        case FillDirection::Right: return {rect.min, rect.max - Vec2(empty.x, 0)};
+        case FillDirection::Left: return {rect.min + Vec2(empty.x, 0), rect.max};
+        case FillDirection::Up: return {rect.min, rect.max - Vec2(0, empty.y)};
+        case FillDirection::Down: return {rect.min + Vec2(0, empty.y), rect.max};
+        default: return rect;
+    }
+}
 
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen, const Rect& rect,
                 const Paint& paint) {

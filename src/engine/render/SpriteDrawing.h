@@ -15,6 +15,11 @@ BOOST_DESCRIBE_ENUM(DrawMode, Stretched, Sliced, Tiled)
 enum class FillDirection { Right, Left, Up, Down, Clockwise, CounterClockwise };
 BOOST_DESCRIBE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise)
 
+/// Right, left, up or down, as opposed to a sweep.
+bool IsLinear(FillDirection direction);
+/// The part of `rect` that shows when `amount` (0 to 1) of it is filled in a line; all of it for a sweep.
+Rect FilledPart(const Rect& rect, FillDirection direction, float amount);
+
 struct SpriteShape {
     DrawMode mode = DrawMode::Sliced;
     float pixelSize = 1;  // of an art pixel of a border or tile, in the rectangle's units

@@ -14,7 +14,6 @@ public:
 
     /// Forgets the path, as is needed after a jump.
     void Clear() { _points.clear(); }
-    size_t PointCount() const { return _points.size(); }
 
     void Draw(const DrawView& view) override;
     void Fields(FieldList& fields) override;

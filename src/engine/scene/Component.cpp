@@ -5,7 +5,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Routine.h"
 
 namespace {
 
@@ -26,22 +25,18 @@ void Component::SetEnabled(bool enabled) {
     RefreshLiveness();
 }
 
-void Component::StartRoutine(Routine routine) {
-    if (!_node->IsActiveInScene()) return;
-    _hasRoutines = true;
-    Routines::StartWhileActive(*this, std::move(routine));
-}
-
 void Component::WatchPlacement() {
     _node->_hasWatchers = true;
 }
 
+void Component::EnterScene() {
+    _created = true;
+    OnCreate();
+    RefreshLiveness();
+}
+
 void Component::RefreshLiveness() {
     if (!_created) return;
-    if (_hasRoutines && !_node->IsActiveInScene()) {
-        _hasRoutines = false;
-        Routines::OnDeactivated(*this);
-    }
     const bool live = _enabled && _node->IsActiveInScene();
     if (live == _live) return;
     _live = live;

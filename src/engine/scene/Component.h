@@ -8,7 +8,6 @@
 
 class FieldList;
 class Node;
-class Routine;
 
 /// One piece of behaviour or appearance on a node, which owns it.
 ///
@@ -23,10 +22,6 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return _live; }
-
-    /// Runs the routine up to its first wait. It is dropped when the node is deactivated; on an inactive node it does
-    /// not run at all. For one that outlasts deactivation, use `Routines::Start`.
-    void StartRoutine(Routine routine);
 
     /// Lists the fields that a template may set and a clone copies. An override calls its base first.
     virtual void Fields(FieldList&) {}
@@ -55,6 +50,8 @@ private:
     virtual void OnFrame() { _wantsFrame = false; }
     virtual void OnAfterFrame() { _wantsAfterFrame = false; }
 
+    /// Gives the component its OnCreate, and its OnEnable if it is live.
+    void EnterScene();
     void RefreshLiveness();
     bool NeedsCalls() const { return _live && (!_started || _wantsFrame || _wantsAfterFrame); }
 
@@ -66,7 +63,6 @@ private:
     bool _listed = false;
     bool _wantsFrame = true;
     bool _wantsAfterFrame = true;
-    bool _hasRoutines = false;
 };
 
 /// A kind of component that templates can name and clones can copy.

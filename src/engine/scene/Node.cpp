@@ -149,11 +149,7 @@ std::string Node::FullPath() const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
-    if (_inScene) {
-        attached._created = true;
-        attached.OnCreate();
-        attached.RefreshLiveness();
-    }
+    if (_inScene) attached.EnterScene();
     return attached;
 }
 
@@ -203,10 +199,7 @@ Node& Node::Clone(Node* parent) const {
         return copy;
     }
     for (Component* component : copy.AllBelow<Component>()) {
-        if (component->IsDestroyed()) continue;
-        component->_created = true;
-        component->OnCreate();
-        component->RefreshLiveness();
+        if (!component->IsDestroyed()) component->EnterScene();
     }
     copy.RefreshActivity();
     return copy;

@@ -114,7 +114,6 @@ public:
 
     Vec2 LocalPosition() const { return _position; }
     void SetLocalPosition(Vec2 position);
-    float LocalDepth() const { return _depth; }
     void SetLocalDepth(float depth);
     float LocalRotation() const { return _rotation; }
     void SetLocalRotation(float degrees);

@@ -17,8 +17,6 @@ public:
 
     /// A new top node of the current scene.
     Node& Create(std::string name) { return _current->AddChild(std::move(name)); }
-    /// Moves a node to the top, where scene changes leave it alone.
-    void Persist(Node& node) { node.SetParent(_persistent.get(), Keep::World); }
 
     /// The unnamed parents of the top nodes.
     Node& Root() const { return *_current; }
@@ -42,7 +40,6 @@ public:
 
     /// The position of a name in the settings' `layers`, or -1. Layer 0 is every node's default.
     int LayerIndex(std::string_view name) const;
-    const std::vector<std::string>& LayerNames() const { return _layers; }
 
     // The engine's part of each frame.
     void RunFrameCallbacks();

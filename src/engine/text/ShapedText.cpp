@@ -1,30 +1,26 @@
 #include "engine/text/ShapedText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include <unicode/uscript.h>
 
+#include "engine/base/Parse.h"
 #include "engine/text/Utf8.h"
 
 namespace {
 
-constexpr std::string_view OpeningTag = "<color=#";
+constexpr std::string_view OpeningTag = "<color=";
 constexpr std::string_view ClosingTag = "</color>";
 
 /// Reads an opening tag off the front of `text`.
 std::optional<Color> TakeOpeningTag(std::string_view& text) {
     if (!text.starts_with(OpeningTag)) return std::nullopt;
-    const char* digits = text.data() + OpeningTag.size();
-    const char* limit = text.data() + text.size();
-    std::uint32_t value = 0;
-    const char* end = std::from_chars(digits, limit, value, 16).ptr;
-    if ((end - digits != 6 && end - digits != 8) || end == limit || *end != '>') return std::nullopt;
-    if (end - digits == 6) value = value << 8 | 0xff;
-    text = {end + 1, limit};
-    const auto channel = [value](int shift) { return float(value >> shift & 0xff) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    const std::size_t end = text.find('>', OpeningTag.size());
+    Color color;
+    if (end == text.npos || !Parse(text.substr(OpeningTag.size(), end - OpeningTag.size()), color)) return std::nullopt;
+    text.remove_prefix(end + 1);
+    return color;
 }
 
 void ReadTags(std::string_view source, ShapedText& shaped) {

@@ -25,7 +25,6 @@ struct TextPaint {
 /// lines again only when, besides, its style or its box has.
 class TextBlock {
 public:
-    const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
     /// Off, colour tags are shown as they are written.
     void SetReadsTags(bool readsTags);

@@ -6,18 +6,17 @@ void Wait::await_suspend(Routine::Coroutine routine) const {
     *routine.promise().pause = {routine, Time::Frame() + 1, Time::Now() + _gameSeconds, Time::Real() + _realSeconds};
 }
 
-void Routines::Launch(const Object& owner, Routine routine, bool needsActivity) {
+void Routines::Launch(const Object& owner, Routine routine) {
     if (owner.IsDestroyed()) return;
     const Routine::Coroutine coroutine = routine._coroutine;
-    _running.push_back(std::make_unique<Running>(std::move(routine), owner.GetLife(), needsActivity));
+    _running.push_back(std::make_unique<Running>(std::move(routine), owner.GetLife()));
     coroutine.promise().pause = &_running.back()->pause;
     coroutine.resume();
 }
 
-void Routines::Stop(const Object& owner, bool onlyThoseNeedingActivity) {
+void Routines::Stop(const Object& owner) {
     for (const auto& running : _running) {
-        if (running->owner != owner.GetLife()) continue;
-        if (running->needsActivity || !onlyThoseNeedingActivity) running->owner = {};
+        if (running->owner == owner.GetLife()) running->owner = {};
     }
 }
 

@@ -96,29 +96,22 @@ inline Wait WaitRealSeconds(float seconds) {
 class Routines : public Service<Routines> {
 public:
     /// Runs the routine up to its first wait. It is dropped with its owner.
-    static void Start(const Object& owner, Routine routine) { Get().Launch(owner, std::move(routine), false); }
+    static void Start(const Object& owner, Routine routine) { Get().Launch(owner, std::move(routine)); }
     /// A routine that is running at this moment goes on to its next wait.
-    static void StopAll(const Object& owner) { Get().Stop(owner, false); }
+    static void StopAll(const Object& owner) { Get().Stop(owner); }
 
     void Resume();
     void Clear() { _running.clear(); }
 
 private:
-    friend class Component;
-
     struct Running {
         Routine routine;
         Life owner;
-        bool needsActivity;
         Routine::Pause pause;
     };
 
-    static void StartWhileActive(const Object& owner, Routine routine) {
-        Get().Launch(owner, std::move(routine), true);
-    }
-    static void OnDeactivated(const Object& owner) { Get().Stop(owner, true); }
-    void Launch(const Object& owner, Routine routine, bool needsActivity);
-    void Stop(const Object& owner, bool onlyThoseNeedingActivity);
+    void Launch(const Object& owner, Routine routine);
+    void Stop(const Object& owner);
 
     std::vector<std::unique_ptr<Running>> _running;
 };

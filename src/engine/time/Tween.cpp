@@ -109,20 +109,9 @@ Tween Tween::Scale(Node& node, Vec2 to, float duration) {
         node, [&node] { return node.LocalScale(); }, [&node](Vec2 v) { node.SetLocalScale(v); }, to, duration);
 }
 
-Tween Tween::Move(Node& node, Vec2 worldPosition, float duration) {
-    return Towards(
-        node, [&node] { return node.Position(); }, [&node](Vec2 v) { node.SetPosition(v); }, worldPosition, duration);
-}
-
 Tween Tween::LocalMove(Node& node, Vec2 to, float duration) {
     return Towards(
         node, [&node] { return node.LocalPosition(); }, [&node](Vec2 v) { node.SetLocalPosition(v); }, to, duration);
-}
-
-Tween Tween::LocalRotate(Node& node, float degrees, float duration) {
-    return Towards(
-        node, [&node] { return Vec2(node.LocalRotation()); }, [&node](Vec2 v) { node.SetLocalRotation(v.x); },
-        Vec2(degrees), duration);
 }
 
 Tween Tween::Shake(Node& node, float duration, float strength, int vibrato, float randomness) {
@@ -171,20 +160,6 @@ Tween Tween::Join(Tween step) {
     return _state ? Insert(_state->lastAppend, std::move(step)) : *this;
 }
 
-Tween Tween::AppendInterval(float seconds) {
-    if (_state) _state->lastAppend = std::exchange(_state->duration, _state->duration + seconds);
-    return *this;
-}
-
-Tween Tween::AppendCallback(std::function<void()> call) {
-    if (!_state) return *this;
-    Tween step;
-    step._state = std::make_shared<TweenState>();
-    step._state->target = _state->target;
-    step._state->onComplete = std::move(call);
-    return Append(std::move(step));
-}
-
 Tween Tween::SetEase(Ease ease) {
     if (_state) _state->ease = ease;
     return *this;
@@ -221,10 +196,6 @@ void Tween::Rewind() {
     if (!IsActive()) return;
     _state->Reset();
     Pause();
-}
-
-void Tween::Complete() {
-    if (const auto state = _state; IsActive()) state->Seek(state->Length());
 }
 
 void Tween::Kill() {

@@ -25,9 +25,7 @@ public:
     Tween() = default;
 
     static Tween Scale(Node& node, Vec2 to, float duration);
-    static Tween Move(Node& node, Vec2 worldPosition, float duration);
     static Tween LocalMove(Node& node, Vec2 to, float duration);
-    static Tween LocalRotate(Node& node, float degrees, float duration);
     /// Jolts the local position `vibrato` times a second, ever more weakly, and ends where it began. Each jolt turns
     /// back on the last, give or take `randomness` degrees.
     static Tween Shake(Node& node, float duration, float strength, int vibrato, float randomness);
@@ -47,8 +45,6 @@ public:
     Tween Append(Tween step);
     /// Starts together with the step appended last.
     Tween Join(Tween step);
-    Tween AppendInterval(float seconds);
-    Tween AppendCallback(std::function<void()> call);
 
     /// The default is OutQuad.
     Tween SetEase(Ease ease);
@@ -63,8 +59,6 @@ public:
     void Play();
     /// Puts the target back where the tween found it, and pauses.
     void Rewind();
-    /// Jumps to the end and calls OnComplete.
-    void Complete();
     /// Stops where it is, without OnComplete.
     void Kill();
 

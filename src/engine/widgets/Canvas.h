@@ -14,7 +14,6 @@ public:
     static float ScaleFactor();
 
     Affine WorldToScreen() const;
-    Vec2 WorldToScreen(Vec2 point) const { return WorldToScreen().Point(point); }
     Vec2 ScreenToWorld(Vec2 point) const { return WorldToScreen().Inverse().Point(point); }
     /// Canvas points are measured from the middle of the view.
     static Vec2 ScreenToCanvas(Vec2 point);

@@ -12,10 +12,8 @@ class Label;
 /// item's child named "Mark" shows on the chosen one. A tap beside the list closes it.
 class Dropdown final : public Button {
 public:
-    const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
 
-    int Value() const { return _value; }
     /// Clamped to the options. Raises nothing.
     void SetValue(int index);
 

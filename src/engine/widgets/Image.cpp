@@ -8,19 +8,6 @@ namespace {
 
 const RegisterComponent<Image> ImageType("Image");
 
-bool IsLinear(FillDirection direction) {
-    return direction != FillDirection::Clockwise && direction != FillDirection::CounterClockwise;
-}
-
-Rect FilledPart(Rect rect, FillDirection direction, float amount) {
-    const Vec2 empty = rect.Size() * (1 - Clamp01(amount));
-    if (direction == FillDirection::Right) rect.max.x -= empty.x;
-    if (direction == FillDirection::Left) rect.min.x += empty.x;
-    if (direction == FillDirection::Up) rect.max.y -= empty.y;
-    if (direction == FillDirection::Down) rect.min.y += empty.y;
-    return rect;
-}
-
 }  // namespace
 
 void Image::SetNativeSize() {

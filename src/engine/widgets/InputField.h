@@ -18,7 +18,6 @@ public:
     /// Raises nothing.
     void SetText(std::string_view text);
 
-    bool HasFocus() const { return _hasFocus; }
     void SetFocus(bool focus);
 
     Signal<const std::string&> edited;

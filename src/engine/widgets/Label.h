@@ -6,7 +6,8 @@
 #include "engine/animation/Paintable.h"
 #include "engine/render/Drawable.h"
 #include "engine/text/TextBlock.h"
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/Alignment.h"
+#include "engine/widgets/Arranger.h"
 
 /// Text in its node's rectangle, on a canvas or in the world. It wraps, and shrinks until it fits; a side of the
 /// rectangle that is 0 sets no limit. `<color=#rrggbb>` and `</color>` colour a part. Setting the text that it already
@@ -33,7 +34,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text) { _text = text; }
-    void SetAlpha(float alpha) { Tint.a = alpha; }
     /// Off, colour tags are shown as they are written.
     void SetReadsTags(bool readsTags) { _block.SetReadsTags(readsTags); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Arranger.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Layout.h"
 
 namespace {
 

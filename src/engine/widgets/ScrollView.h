@@ -14,7 +14,6 @@ public:
     ScrollDirection Direction = ScrollDirection::Vertical;
 
     bool IsHorizontal() const { return Direction == ScrollDirection::Horizontal; }
-    bool IsVertical() const { return !IsHorizontal(); }
     Node& Content() const { return *_content; }
 
     /// From 0, with the content's left or bottom end in view, to 1; a list that shows its first cell is at y = 1.
@@ -23,8 +22,6 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// The position that brings a node of the content as near to the middle of the view as it can get.
     Vec2 PositionCentering(const Node& item);
-    /// Shows the top, or the left end.
-    void ScrollToStart() { SetNormalizedPosition({0, 1}); }
     void StopMovement();
     bool IsMoving() const { return _isDragged || _velocity != 0 || _wheelTravel != 0 || Overshoot(Offset()) != 0; }
 

@@ -14,8 +14,6 @@ public:
     float Value() const { return _value; }
     /// Clamped to the range.
     void SetValue(float value);
-    float MinValue() const { return _min; }
-    void SetMinValue(float min) { SetRange(min, _max); }
     float MaxValue() const { return _max; }
     void SetMaxValue(float max) { SetRange(_min, max); }
     void SetRange(float min, float max);

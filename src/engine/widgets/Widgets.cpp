@@ -5,9 +5,9 @@
 #include "engine/host/Display.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Arranger.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Layout.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/local/SavedGamesFolder.h"
 
+#include "engine/time/Routine.h"
 #include "platform/Codec.h"
 
 namespace fs = std::filesystem;

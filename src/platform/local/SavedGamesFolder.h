@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
-#include "engine/time/Routine.h"
+#include "engine/base/Object.h"
 #include "platform/services/SavedGamesService.h"
 
 /// Saved games as the files of one folder, which several installations may share. A file is replaced atomically and

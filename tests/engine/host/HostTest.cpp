@@ -25,7 +25,7 @@ TEST_F(HostTest, ATapBetweenTwoFramesIsSeenDownAndThenUp) {
     RunFrames();
     EXPECT_TRUE(Input::PointerPressed() && Input::PointerHeld() && Input::Pointer() == Vec2(5));
     RunFrames();
-    EXPECT_TRUE(Input::PointerReleased() && !Input::PointerHeld() && !Input::PointerPressed());
+    EXPECT_TRUE(!Input::PointerHeld() && !Input::PointerPressed() && Input::Pointer() == Vec2(6));
 }
 
 TEST_F(HostTest, OnlyWebAndMailLinksAreOpened) {

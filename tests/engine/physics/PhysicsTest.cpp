@@ -8,6 +8,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr LayerMask AllLayers = ~LayerMask(0);
+
 /// Writes down a collider's contacts: "+Name" for an enter and "-Name" for an exit.
 struct Witness : Object {
     explicit Witness(Node& node) {
@@ -260,9 +262,9 @@ TEST_F(PhysicsTest, CastsGiveEachColliderOnceNearestFirstAndSeeMovesAtOnce) {
 
 TEST_F(PhysicsTest, AConcavePolygonTurnsWithItsNode) {
     Node& cup = Place("Cup", "Floor", {10, 0}, R"(<PolygonCollider Points="0 0, 0 3, 1 3, 1 1, 2 1, 2 3, 3 3, 3 0"/>)");
-    EXPECT_NEAR(Physics::Get().Raycast({11.5f, 5}, {0, -1}, 9, Physics::AllLayers).point.y, 1, 0.02);
+    EXPECT_NEAR(Physics::Get().Raycast({11.5f, 5}, {0, -1}, 9, AllLayers).point.y, 1, 0.02);
     cup.SetLocalRotation(90);
-    EXPECT_NEAR(Physics::Get().Raycast({0, 1.5f}, {1, 0}, 20, Physics::AllLayers).point.x, 9, 0.02);
+    EXPECT_NEAR(Physics::Get().Raycast({0, 1.5f}, {1, 0}, 20, AllLayers).point.x, 9, 0.02);
     EXPECT_TRUE(cup.Get<Collider>()->Contains({8, 0.5f}));
     EXPECT_FALSE(cup.Get<Collider>()->Contains({8, 1.5f}));
 }
@@ -270,9 +272,7 @@ TEST_F(PhysicsTest, AConcavePolygonTurnsWithItsNode) {
 TEST_F(PhysicsTest, PickMeetsEachColliderAtItsOwnDepth) {
     Place("Back", "Unit", {4, 0}, "<BoxCollider/>").SetDepth(10);
     Node& front = Place("Front", "Unit", {4, 0}, "<BoxCollider/>");
-    const auto pick = [](float reach) {
-        return Physics::Get().Pick({0, 0, -10}, {0.2f, 0, 1}, reach, Physics::AllLayers);
-    };
+    const auto pick = [](float reach) { return Physics::Get().Pick({0, 0, -10}, {0.2f, 0, 1}, reach, AllLayers); };
     EXPECT_THAT(Names({pick(100)}), ElementsAre("Back"));
     EXPECT_FALSE(pick(15));
     front.SetPosition({2, 0});

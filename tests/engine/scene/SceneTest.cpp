@@ -125,8 +125,7 @@ TEST_F(SceneTest, SiblingOrderAndPaths) {
 
 TEST_F(SceneTest, LoadingASceneSparesPersistentNodes) {
     content.Write("templates/scenes/Next.xml", "<Node/>");
-    const Handle<Node> kept = Scene::Get().Create("Kept"), dropped = Scene::Get().Create("Dropped");
-    Scene::Get().Persist(*kept);
+    const Handle<Node> kept = Scene::Get().PersistentRoot().AddChild("Kept"), dropped = Scene::Get().Create("Dropped");
     Scene::Get().Load("Next");
     EXPECT_TRUE(kept && Scene::Get().Find("Next"));
     EXPECT_FALSE(dropped);

@@ -75,7 +75,7 @@ TEST_F(TextTest, ColourTagsNestAndMalformedOnesAreText) {
     EXPECT_THAT(shaped.colors[0], testing::FieldsAre(1, 4, Color{1, 0, 0, 1}));
     EXPECT_THAT(shaped.colors[1], testing::FieldsAre(2, 3, Color{0, 1, 0, 128 / 255.0f}));
 
-    for (const char* text : {"a < b", "<color=#12>x", "<color=#123456", "x</color>", "\xff\xe0"}) {
+    for (const char* text : {"a < b", "<color=#12>x", "<color=# 12345>x", "<color=#123456", "x</color>", "\xff\xe0"}) {
         EXPECT_EQ(Shape(text).text, text);
     }
 }

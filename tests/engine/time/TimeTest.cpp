@@ -34,15 +34,13 @@ TEST_F(TimeTest, RoutinesStartAtOnceAndNest) {
     EXPECT_EQ(trace, "begin inner end ");
 }
 
-TEST_F(TimeTest, DeactivationStopsOnlyAComponentsOwnRoutines) {
+TEST_F(TimeTest, RoutinesAndTimersGoOnWhileTheirOwnerIsInactive) {
     Component& component = node.Add<Component>();
-    component.StartRoutine(Outer());
+    Routines::Start(component, Outer());
     Timers::After(component, 0.5f, Note("timer"));
     node.SetActive(false);
-    node.SetActive(true);
-    node.SetActive(false);
     RunFor(2);
-    EXPECT_EQ(trace, "begin timer ");
+    EXPECT_EQ(trace, "begin inner timer end ");
 }
 
 TEST_F(TimeTest, EverythingIsDroppedWithItsOwner) {
@@ -73,22 +71,21 @@ TEST_F(TimeTest, TimersWaitForALaterFrameRepeatAndCancel) {
 TEST_F(TimeTest, ASequenceRunsItsStepsFromWhereTheLastEnded) {
     Tween sequence = Tween::Sequence(node)
                          .Append(Tween::LocalMove(node, {10, 0}, 1))
-                         .AppendCallback(Note("turn"))
-                         .AppendInterval(1)
                          .Append(Tween::LocalMove(node, {20, 0}, 1).SetEase(Ease::Linear))
                          .Join(Tween::Scale(node, Vec2(3), 0.5f))
                          .OnComplete(node, Note("done"));
-    RunFor(2.5);
+    RunFor(1.5);
     EXPECT_NEAR(node.LocalPosition().x, 15, 0.01);
+    EXPECT_NEAR(node.LocalScale().x, 3, 0.01);
     sequence.Pause();
     RunFor(5);
     sequence.Rewind();
     EXPECT_EQ(node.LocalPosition(), Vec2(0));
     EXPECT_EQ(node.LocalScale(), Vec2(1));
     sequence.Play();
-    RunFor(4);
+    RunFor(3);
     EXPECT_EQ(node.LocalPosition(), Vec2(20, 0));
-    EXPECT_EQ(trace, "turn turn done ");
+    EXPECT_EQ(trace, "done ");
     EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -102,7 +99,9 @@ TEST_F(TimeTest, YoyoAndShakeEndWhereTheyBeganAndAKillStopsShort) {
     EXPECT_EQ(node.LocalScale(), Vec2(1));
     EXPECT_NEAR(glm::length(node.LocalPosition()), 0, 1e-4);
 
-    Tween::LocalRotate(node, 90, 1).SetEase(Ease::Linear).OnComplete(node, Note("done"));
+    Tween::Value(node, 0, 90, 1, [this](float degrees) { node.SetLocalRotation(degrees); })
+        .SetEase(Ease::Linear)
+        .OnComplete(node, Note("done"));
     RunFor(0.5);
     Tween::KillAll(node);
     RunFor(1);

@@ -1,4 +1,5 @@
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/WidgetFixture.h"
 
 namespace {
