@@ -28,7 +28,7 @@ Game::Game(Engine& engine, Start start)
       _preferences(engine.Options().dataFolder),
       _http(DeviceTime),
       _providers(engine.Options().contentFolder, engine.Options().dataFolder) {
-    engine.frameEnded.Add(*this, [this] { _preferences.Flush(); });
+    engine.frameEnded.Add(*this, [this] { _preferences.FlushInBackground(); });
     if (start == Start::EntryScene) {
         Scene::Get().Load(InitGame::SceneName);
     } else {

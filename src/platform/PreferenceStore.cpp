@@ -43,6 +43,7 @@ PreferenceStore::PreferenceStore(fs::path folder) : _folder(std::move(folder)), 
 }
 
 PreferenceStore::~PreferenceStore() {
+    FinishWriting();
     _isFailing = false;  // a last failure loses progress, so it is always reported
     Flush();
 }
@@ -76,18 +77,19 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::Flush() {
+    FinishWriting();
     if (!_isChanged) return true;
-
-    const std::string text = Serialize();
-    if (const std::error_code error = WriteFileAtomically(File(), text)) {
-        if (!_isFailing) Log::Notice("Cannot save {}: {}", File().string(), error.message());
-        _isFailing = true;
-        return false;
-    }
     _isChanged = false;
-    _isFailing = false;
-    BackUp(text);
-    return true;
+    return Take(Write(Serialize()));
+}
+
+void PreferenceStore::FlushInBackground() {
+    using namespace std::chrono_literals;
+    if (_writing.valid() && (_isChanged || _writing.wait_for(0s) == std::future_status::ready)) FinishWriting();
+    if (!_isChanged || _writing.valid()) return;
+    _isChanged = false;
+    // A thread of its own for each write takes on the rights that the game has at the time.
+    _writing = std::async(std::launch::async, [this, text = Serialize()] { return Write(text); });
 }
 
 std::optional<fs::path> PreferenceStore::KeepCopy() const {
@@ -98,7 +100,8 @@ std::optional<fs::path> PreferenceStore::KeepCopy() const {
     return std::nullopt;
 }
 
-std::vector<std::string> PreferenceStore::BackupStrings(std::string_view key) const {
+std::vector<std::string> PreferenceStore::BackupStrings(std::string_view key) {
+    FinishWriting();  // which may be moving the backups along
     std::vector<std::string> texts;
     for (int number = 1; number <= BackupCount; ++number) {
         const Entries backup = ReadEntries(BackupFile(number)).value_or(Entries{});
@@ -175,19 +178,38 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     _isChanged = true;
 }
 
-void PreferenceStore::BackUp(std::string_view text) const {
+PreferenceStore::Written PreferenceStore::Write(const std::string& text) const {
+    if (const std::error_code error = WriteFileAtomically(File(), text)) return {error, {}};
+    return {{}, BackUp(text)};
+}
+
+std::error_code PreferenceStore::BackUp(std::string_view text) const {
     // A backup from the future, after the clock was set back, must not hold up new ones.
     std::error_code missing;
     const fs::file_time_type newest = fs::last_write_time(BackupFile(1), missing);
-    if (!missing && std::chrono::abs(fs::file_time_type::clock::now() - newest) < BackupInterval) return;
+    if (!missing && std::chrono::abs(fs::file_time_type::clock::now() - newest) < BackupInterval) return {};
 
     // The oldest is dropped only once its replacement is on disk.
-    const fs::path incoming = BackupFile(0);
-    if (const std::error_code error = WriteFileAtomically(incoming, text)) {
-        return Log::Notice("Cannot write {}: {}", incoming.string(), error.message());
-    }
+    if (const std::error_code error = WriteFileAtomically(BackupFile(0), text)) return error;
     for (int number = BackupCount; number > 0; --number)
         fs::rename(BackupFile(number - 1), BackupFile(number), missing);
+    return {};
+}
+
+void PreferenceStore::FinishWriting() {
+    if (_writing.valid()) Take(_writing.get());
+}
+
+bool PreferenceStore::Take(const Written& written) {
+    if (written.backupError) Log::Notice("Cannot write {}: {}", BackupFile(0).string(), written.backupError.message());
+    if (!written.error) {
+        _isFailing = false;
+        return true;
+    }
+    if (!_isFailing) Log::Notice("Cannot save {}: {}", File().string(), written.error.message());
+    _isFailing = true;
+    _isChanged = true;
+    return false;
 }
 
 fs::path PreferenceStore::UnusedName(std::string_view kind) const {

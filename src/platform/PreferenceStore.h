@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,8 +14,9 @@
 
 /// The device's key-value store of texts and integers: `prefs.json` in the data folder.
 ///
-/// Changes stay in memory until Flush, which replaces the file atomically. Three backups are kept, at least ten
-/// minutes apart. A damaged file is kept under another name and the newest good backup is loaded in its place.
+/// Changes stay in memory until a flush replaces the file atomically, which the game does on another thread, since a
+/// sync can take a disk's while. Three backups are kept, at least ten minutes apart. A damaged file is kept under
+/// another name and the newest good backup is loaded in its place.
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     static constexpr int BackupCount = 3;
@@ -33,13 +35,18 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
 
-    /// Writes the store if it has changed. After a failure the old file is whole and the next call tries again.
+    /// Writes the store if it has changed, and returns once the file is on disk. After a failure the old file is
+    /// whole and the next call tries again.
     bool Flush();
+    /// The same, on another thread: returns at once. A write that is still under way when the store has changed
+    /// again is waited for first, so the file is never more than one write behind. A failure is reported, and the
+    /// write tried again, by a later call.
+    void FlushInBackground();
 
     /// Writes the entries as they are now to a new file beside the store, which nothing overwrites later.
     std::optional<std::filesystem::path> KeepCopy() const;
     /// The text under `key` in each backup that has one, newest first.
-    std::vector<std::string> BackupStrings(std::string_view key) const;
+    std::vector<std::string> BackupStrings(std::string_view key);
 
     std::filesystem::path File() const;
     /// Number 1 is the newest.
@@ -61,11 +68,21 @@ private:
         int _descriptor;
     };
 
+    /// The outcome of writing the file, and of its backup.
+    struct Written {
+        std::error_code error;
+        std::error_code backupError;
+    };
+
     static std::optional<Entries> ReadEntries(const std::filesystem::path& file);
     std::string Serialize() const;
     void Load();
     void Set(std::string_view key, Value value);
-    void BackUp(std::string_view text) const;
+    /// Touches nothing but the files, so that it may run on another thread.
+    Written Write(const std::string& text) const;
+    std::error_code BackUp(std::string_view text) const;
+    void FinishWriting();
+    bool Take(const Written& written);
     std::filesystem::path UnusedName(std::string_view kind) const;
 
     std::filesystem::path _folder;
@@ -73,4 +90,5 @@ private:
     Entries _entries;
     bool _isChanged = false;
     bool _isFailing = false;  // the last write failed and has been reported
+    std::future<Written> _writing;
 };

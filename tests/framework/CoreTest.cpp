@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/host/Host.h"
 #include "framework/core/Core.h"
 #include "framework/core/InitGame.h"
@@ -116,8 +118,13 @@ TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord)
     SceneLoadManager::Instance().CurSceneType = eSceneType::Stage;
     Host::Get().SetPaused(true);
     engine->Idle(0.2);
-    EXPECT_THAT(ReadFile(PreferenceStore::Get().File()).value_or(""),
-                testing::HasSubstr(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)));
+    // The file is written on another thread.
+    const auto isWritten = [] {
+        const std::string text = ReadFile(PreferenceStore::Get().File()).value_or("");
+        return text.find(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)) != std::string::npos;
+    };
+    for (int wait = 0; wait < 500 && !isWritten(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(isWritten());
 }
 
 TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {

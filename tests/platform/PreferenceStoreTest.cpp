@@ -104,6 +104,31 @@ TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileAndIsRetried) {
     EXPECT_THAT(*ReadFile(store.File()), HasSubstr("new"));
 }
 
+TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNothingOnClosing) {
+    {
+        PreferenceStore store(folder.Root());
+        for (const std::string_view text : {"a", "b", "c"}) {
+            store.SetString("save", text);
+            store.FlushInBackground();
+        }
+        EXPECT_THAT(ReadFile(store.File()).value_or(""), testing::ContainsRegex("\"[bc]\""));
+
+        // A failure shows at the next call, which tries again.
+        const Path obstacle = folder.Root() / "prefs.json.tmp";
+        store.Flush();
+        fs::create_directory(obstacle);
+        store.SetString("save", "d");
+        store.FlushInBackground();
+        EXPECT_FALSE(store.Flush());
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("Cannot save"));
+        fs::remove(obstacle);
+        store.FlushInBackground();
+        store.SetString("save", "e");
+        store.FlushInBackground();
+    }
+    EXPECT_EQ(PreferenceStore(folder.Root()).GetString("save"), "e");
+}
+
 TEST_F(PreferenceStoreTest, RefusesASecondInstanceOnTheSameFolder) {
     const PreferenceStore first(folder.Root());
     EXPECT_THAT([&] { PreferenceStore second(folder.Root()); },

@@ -102,7 +102,7 @@ protected:
             Save();
         }
         const auto stale = ReadFile(data.Root() / "prefs.json");
-        RunFrames();
+        RunUntil([&] { return ReadFile(data.Root() / "prefs.json") != stale; });
         EXPECT_NE(ReadFile(data.Root() / "prefs.json"), stale);
         EndGame();
 
@@ -155,8 +155,10 @@ TEST_F(Durability, OutlastsBeingKilledInBattle) {
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
 
+        // The file is written on another thread, so the save whose frame has ended may still be on its way, with the
+        // one before it on disk. A new write waits for the last.
         StartAgain();
-        EXPECT_THAT(SaveNumber() - lastFinished, testing::AnyOf(0, 1));
+        EXPECT_THAT(SaveNumber() - lastFinished, testing::AnyOf(-1, 0, 1));
         EndGame();
     }
     EXPECT_THAT(log.TakeOtherLines(), testing::Not(HasSubstr("damaged")));

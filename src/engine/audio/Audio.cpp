@@ -129,16 +129,32 @@ int Audio::Start(const AudioClip& clip, float volume, bool loop) {
     const int voice = ++_lastVoice;
     if (!_isOpen) return voice;
 
-    const auto [samples, isNew] = _samples.try_emplace(clip.Name(), nullptr, Mix_FreeChunk);
-    if (isNew) samples->second.reset(Mix_LoadWAV(clip.File().c_str()));
-    if (isNew && !samples->second) Log::Error("{}: {}", clip.File().string(), Mix_GetError());
+    if (!_samples.contains(clip.Name())) DropIdleLoops();
+    const auto [entry, isNew] = _samples.try_emplace(clip.Name(), Samples{{nullptr, Mix_FreeChunk}});
+    Samples& samples = entry->second;
+    if (isNew) samples.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+    if (isNew && !samples.chunk) Log::Error("{}: {}", clip.File().string(), Mix_GetError());
+    samples.loops |= loop;
     // With every channel busy, one more sound would not be heard anyway.
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || !samples->second) return voice;
+    if (channel < 0 || !samples.chunk) return voice;
     _channels[channel] = {voice};
     SetVolume(voice, volume);
-    Mix_PlayChannel(channel, samples->second.get(), loop ? -1 : 0);
+    Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0);
     return voice;
+}
+
+// What loops is music, some ten megabytes a tune decoded, and heard one at a time. The effects are small and come
+// back often, so they stay.
+void Audio::DropIdleLoops() {
+    const auto isHeard = [this](const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < std::ssize(_channels); ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    };
+    std::erase_if(_samples,
+                  [&](const auto& entry) { return entry.second.loops && !isHeard(entry.second.chunk.get()); });
 }
 
 int Audio::ChannelOf(int voice) const {

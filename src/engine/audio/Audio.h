@@ -99,5 +99,12 @@ private:
         bool paused = false;
     };
     std::vector<Channel> _channels;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _samples;
+    /// Decoded whole, as the mixer plays them.
+    struct Samples {
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+        bool loops = false;
+    };
+    void DropIdleLoops();
+
+    std::map<std::string, Samples> _samples;
 };

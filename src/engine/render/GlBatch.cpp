@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr float MaxWastedCover = 0.75f;  // views of needless sampling that are worth a draw call
+constexpr float MaxWastedCover = 0.75f;           // views of needless sampling that are worth a draw call
+constexpr GLuint64 MaxFrameWait = 1'000'000'000;  // nanoseconds; a driver that takes longer is given up on
 
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 viewSize;
@@ -127,6 +128,7 @@ GlBatch::GlBatch() {
 }
 
 GlBatch::~GlBatch() {
+    glDeleteSync(static_cast<GLsync>(_lastFrame));
     for (GLuint program : _programs) glDeleteProgram(program);
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
@@ -202,6 +204,18 @@ void GlBatch::Flush() {
     _indices.clear();
     _bound.clear();
     _cover = 0;
+}
+
+// A software driver bins each frame's triangles in memory of its own and rasterises them later. Nothing but a window's
+// swap makes it wait, so frames that are drawn and not shown would pile up there by the dozen.
+void GlBatch::EndFrame() {
+    Flush();
+    if (const auto last = static_cast<GLsync>(std::exchange(_lastFrame, nullptr))) {
+        glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, MaxFrameWait);
+        glDeleteSync(last);
+    }
+    _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 Screenshot GlBatch::Read(const Rect& view) {

@@ -31,6 +31,8 @@ public:
     /// `style` holds what all the corners share; `cover` is about the fraction of the view that the polygon takes.
     void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, float cover);
     void Flush();
+    /// Sends the frame, and waits until the driver has finished the one before it.
+    void EndFrame();
     Screenshot Read(const Rect& view);
 
     int DrawCalls() const { return _drawCalls; }
@@ -50,5 +52,6 @@ private:
 
     std::array<unsigned, MaxTextures + 1> _programs{};  // by the number of textures; compiled on first use
     std::array<unsigned, 2> _buffers{};
+    void* _lastFrame = nullptr;  // the fence at the end of the frame before
     unsigned _vertexArray = 0;
 };

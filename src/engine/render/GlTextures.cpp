@@ -55,7 +55,8 @@ void GlTextures::Upload(const Texture& texture) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexStorage2D(GL_TEXTURE_2D, PageMipLevels, GL_RGBA8, texture._width, texture._height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture._width, texture._height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.ReadPage().data());
+    texture.ReadPage([&](int first, int rows, const uint8_t* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture._width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    });
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -47,7 +47,7 @@ void Renderer::BeginFrame(const Rect& view, Color background) {
 }
 
 void Renderer::EndFrame() {
-    _batch->Flush();
+    _batch->EndFrame();
 }
 
 Screenshot Renderer::Capture() {

@@ -1,11 +1,18 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <zstd.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+constexpr int BandRows = 64;
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::filesystem::path file)
     : _width(width), _height(height), _file(std::move(file)) {}
@@ -24,12 +31,35 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
     end = std::max(end, y + height);
 }
 
-std::vector<uint8_t> Texture::ReadPage() const {
-    std::vector<uint8_t> pixels(size_t(_width) * _height * 4);
+void Texture::ReadPage(const std::function<void(int first, int rows, const uint8_t* pixels)>& take) const {
+    const size_t rowSize = size_t(_width) * 4;
+    std::vector<uint8_t> band(rowSize * size_t(std::min(BandRows, _height)));
     const std::string packed = ReadFile(_file).value_or("");
-    if (ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()) != pixels.size()) {
-        Log::Error("{}: the baked page is missing or damaged", _file.string());
-        std::ranges::fill(pixels, 0);
+    const std::unique_ptr<ZSTD_DStream, size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    // Fills `out`, and says whether the stream is still sound.
+    const auto decode = [&](ZSTD_outBuffer& out) {
+        for (size_t left = 1; left != 0;) {
+            const size_t before = in.pos + out.pos;
+            left = ZSTD_decompressStream(stream.get(), &out, &in);
+            if (ZSTD_isError(left)) return false;
+            if (out.pos == out.size || in.pos + out.pos == before) return true;
+        }
+        return true;
+    };
+    int first = 0;
+    for (; first < _height; first += BandRows) {
+        const int rows = std::min(BandRows, _height - first);
+        ZSTD_outBuffer out{band.data(), rowSize * size_t(rows), 0};
+        if (!decode(out) || out.pos < out.size) break;
+        take(first, rows, band.data());
     }
-    return pixels;
+    // The stream must end with the last row.
+    uint8_t beyond = 0;
+    ZSTD_outBuffer rest{&beyond, 1, 0};
+    if (first >= _height && decode(rest) && rest.pos == 0 && in.pos == in.size) return;
+
+    Log::Error("{}: the baked page is missing or damaged", _file.string());
+    std::ranges::fill(band, 0);
+    for (first = 0; first < _height; first += BandRows) take(first, std::min(BandRows, _height - first), band.data());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -27,8 +28,9 @@ public:
 private:
     friend class GlTextures;
 
-    /// Premultiplied RGBA. A page that cannot be read is logged and comes out clear.
-    std::vector<uint8_t> ReadPage() const;
+    /// Hands on premultiplied RGBA `rows` at a time from `first`, top to bottom, so that a whole page never sits in
+    /// memory beside its GPU copy. A page that cannot be read is logged and comes out clear.
+    void ReadPage(const std::function<void(int first, int rows, const uint8_t* pixels)>& take) const;
 
     static inline uint64_t _lastId = 0;
 

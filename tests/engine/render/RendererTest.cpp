@@ -104,15 +104,24 @@ TEST_F(RendererTest, SlicesTilesAndFills) {
     }
 }
 
-TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReported) {
-    content.Write("baked/art/T/0.rgba.zst", "junk");
+TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReportedAndClear) {
+    const Path page = content.Root() / "baked/art/T/0.rgba.zst";
+    const std::string whole = ReadFile(page).value();
+    for (const std::string& damaged : {std::string("junk"), whole.substr(0, whole.size() / 2), whole + whole}) {
+        content.Write("baked/art/T/0.rgba.zst", damaged);
+        Restart();
+        SpawnCamera();
+        Spawn("<SpriteRenderer Sprite='T/Red'/>");
+        RunFrames();
+        EXPECT_EQ(log.TakeErrors(), "");
+        EXPECT_THAT(Shoot().At({45, 80}), IsRgb(0, 0, 0)) << damaged.size();
+        EXPECT_THAT(log.TakeErrors(), testing::HasSubstr("0.rgba.zst"));
+    }
+    content.Write("baked/art/T/0.rgba.zst", whole);
     Restart();
     SpawnCamera();
     Spawn("<SpriteRenderer Sprite='T/Red'/>");
-    RunFrames();
-    EXPECT_EQ(log.TakeErrors(), "");
-    Shoot();
-    EXPECT_THAT(log.TakeErrors(), testing::HasSubstr("0.rgba.zst"));
+    EXPECT_THAT(Shoot().At({45, 80}), IsRgb(1, 0, 0));
 }
 
 }  // namespace
