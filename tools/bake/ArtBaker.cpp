@@ -116,6 +116,9 @@ CutArt Merge(std::vector<CutArt>& cuts, const std::vector<fs::path>& files, std:
                 into.push_back(std::move(piece));
             }
         };
+        if (cuts[index].hasOwnPages) {
+            for (CutSprite& sprite : cuts[index].sprites) sprite.pageGroup = static_cast<int>(index) + 1;
+        }
         take(cuts[index].sprites, all.sprites, spriteOwners);
         take(cuts[index].rigs, all.rigs, rigOwners);
     }

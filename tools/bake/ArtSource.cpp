@@ -65,6 +65,7 @@ public:
     }
 
     CutArt Cut() {
+        _art.hasOwnPages = _root.attribute("data-own-pages").as_bool();
         if (_root.attribute("data-sheet").as_bool()) {
             CutSheet();
             return std::move(_art);

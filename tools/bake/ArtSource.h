@@ -28,7 +28,8 @@ struct CutSprite {
     std::array<double, 4> slice{};  // left, top, right, bottom
     ArtPoint inkStart;              // the part of the box that `bitmap` covers
     ArtPoint inkSize;
-    Bitmap bitmap;  // empty when nothing is drawn
+    Bitmap bitmap;      // empty when nothing is drawn
+    int pageGroup = 0;  // sprites share a page only within a group; 0 is the atlas's common group
 };
 
 struct CutLimb {
@@ -48,6 +49,7 @@ struct CutRig {
 struct CutArt {
     std::vector<CutSprite> sprites;
     std::vector<CutRig> rigs;
+    bool hasOwnPages = false;  // its sprites share no page with another file's
 };
 
 /// Renders and cuts a picture, a rig or a sheet (see docs/art.md). Throws BakeError.

@@ -59,14 +59,24 @@ PackedAtlas PackAtlas(const std::vector<CutSprite>& sprites) {
         }
     }
 
+    // One group after another, each in the order of its sprites.
+    const auto groupOf = [&](const stbrp_rect& rect) { return sprites[rect.id].pageGroup; };
+    std::ranges::stable_sort(waiting, {}, groupOf);
     while (!waiting.empty()) {
-        stbrp_context context;
-        std::vector<stbrp_node> nodes(PageCells);
-        stbrp_init_target(&context, PageCells, PageCells, nodes.data(), PageCells);
-        stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
-        const auto packed = std::ranges::stable_partition(waiting, [](const stbrp_rect& r) { return !r.was_packed; });
-        AddPage(atlas, sprites, {packed.begin(), packed.end()});
-        waiting.erase(packed.begin(), packed.end());
+        const int group = groupOf(waiting.front());
+        const auto end = std::ranges::find_if(waiting, [&](const stbrp_rect& rect) { return groupOf(rect) != group; });
+        std::vector<stbrp_rect> members(waiting.begin(), end);
+        waiting.erase(waiting.begin(), end);
+        while (!members.empty()) {
+            stbrp_context context;
+            std::vector<stbrp_node> nodes(PageCells);
+            stbrp_init_target(&context, PageCells, PageCells, nodes.data(), PageCells);
+            stbrp_pack_rects(&context, members.data(), int(members.size()));
+            const auto packed =
+                std::ranges::stable_partition(members, [](const stbrp_rect& r) { return !r.was_packed; });
+            AddPage(atlas, sprites, {packed.begin(), packed.end()});
+            members.erase(packed.begin(), packed.end());
+        }
     }
     return atlas;
 }

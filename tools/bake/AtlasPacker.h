@@ -16,6 +16,6 @@ struct PackedAtlas {
     std::vector<Placement> placements;  // one for each sprite, in the order given
 };
 
-/// Packs sprites onto pages, each with a gutter that repeats its edge. A large picture gets a page to itself, so that
-/// showing one backdrop does not load the others.
+/// Packs sprites onto pages, each with a gutter that repeats its edge. A large picture gets a page to itself, and a
+/// group of sprites shares pages with no other, so that showing one backdrop does not load the others.
 PackedAtlas PackAtlas(const std::vector<CutSprite>& sprites);

@@ -47,6 +47,17 @@ TEST_F(ArtBakerTest, PicturesAndSheetsKeepTheirBoxesWhenTrimmed) {
     EXPECT_EQ(bank.Find("A/Icons"), nullptr);
 }
 
+TEST_F(ArtBakerTest, AFileWithPagesOfItsOwnSharesNone) {
+    for (const char* name : {"A/One", "A/Two"}) Draw(name, "", "<circle cx='50' cy='40' r='9'/>");
+    Draw("A/Alone", "data-own-pages='true'", "<circle cx='50' cy='40' r='9'/><variant name='Also'/>");
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    const SpriteBank bank(out.Root() / "art");
+    EXPECT_EQ(bank.Find("A/One")->texture, bank.Find("A/Two")->texture);
+    EXPECT_EQ(bank.Find("A/Alone")->texture, bank.Find("A/Also")->texture);
+    EXPECT_NE(bank.Find("A/Alone")->texture, bank.Find("A/One")->texture);
+}
+
 TEST_F(ArtBakerTest, FaultsNameTheirFileAndLine) {
     const struct {
         const char *attributes, *body, *error;
