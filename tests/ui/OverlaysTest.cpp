@@ -1,3 +1,5 @@
+#include "drive/Screens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/core/Core.h"
 #include "player/tutorial/TutorialManager.h"
@@ -29,6 +31,29 @@ TEST_F(ToastTest, ThreeShowAtATimeAndThoseWaitingComeNewestFirst) {
     EXPECT_THAT(Toasts(), ElementsAre("5", "4"));
     RunFor(3.2);
     EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// A toast answers a tap on a popup, so it must leave the popup's title and buttons to be read, whatever its height.
+TEST_F(ToastTest, LeavesAPopupsTitleAndButtonsInView) {
+    for (const eUIType popup : {eUIType::Notice, eUIType::Option, eUIType::Attend, eUIType::Patrol}) {
+        SCOPED_TRACE(EnumName(popup));
+        if (popup == eUIType::Notice) {
+            Screens().ActiveNoticeByConfirm("Hello");
+        } else {
+            Open(popup);
+        }
+        Screens().ShowSystemMessageByCost(eCostType::GOLD);
+        Settle();
+
+        const Rect toast = Canvas::ScreenRectOf(NodeOf(eUIType::SystemMessage, "Toast"));
+        for (const std::string_view part : {"Ribbon", "Foot"}) {
+            if (const Node* node = FindNode(Screens().Get(popup)->GetNode(), part)) {
+                EXPECT_FALSE(toast.Overlaps(Canvas::ScreenRectOf(*node))) << part;
+            }
+        }
+        Screens().Deactive(popup);
+        RunFor(4);
+    }
 }
 
 class TutorialTest : public UIFixture {

@@ -78,14 +78,8 @@ void UIPopupReward::Present(const Reward::Data& reward) {
 }
 
 void UIPopupReward::FillGrid(float delay) {
-    // A short list stands in the middle; a long one starts at the top and scrolls.
     const int count = static_cast<int>(_items.size());
-    const Vec2 pivot(0.5f, count < 2 * _slotLayout->Columns ? 0.5f : 1);
-    Node& grid = _slotLayout->GetNode();
-    grid.SetAnchors(pivot, pivot);
-    grid.SetPivot(pivot);
-    grid.ResetPlacement();
-
+    PlaceGrid(*_slotLayout, count);
     _activeDelay = delay;
     RefreshScrollDO(count);
 }

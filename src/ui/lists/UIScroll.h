@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
+#include "engine/widgets/Layout.h"
 #include "framework/utility/Utility.h"
 #include "ui/UIMono.h"
 #include "ui/lists/UIBaseSlot.h"
@@ -80,6 +81,16 @@ public:
             Tween::Scale(cell, Vec2(1), PopInTime).SetDelay(num * PopInTime + _activeDelay);
         }
         return createCount * PopInTime + _activeDelay;
+    }
+
+    /// A grid of less than two rows stands in the middle of its list, and a longer one starts at the top and scrolls.
+    /// Only its height is placed, so a grid that spans the list keeps doing so.
+    static void PlaceGrid(GridLayout& grid, int count) {
+        Node& node = grid.GetNode();
+        const float y = count < 2 * grid.Columns ? 0.5f : 1;
+        node.SetAnchors({node.AnchorMin().x, y}, {node.AnchorMax().x, y});
+        node.SetPivot({node.Pivot().x, y});
+        node.ResetPlacement();
     }
 
     void Fields(FieldList& fields) override {

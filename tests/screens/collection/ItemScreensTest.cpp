@@ -1,3 +1,4 @@
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "player/record/UserDatas.h"
 #include "player/stats/ClipData.h"
@@ -55,6 +56,28 @@ TEST_F(ItemScreensTest, LockingAMergesResultKeepsItOutOfTheNextMerge) {
     EXPECT_FALSE(User().IsCanClipEngraft());
     Tap(eUIType::Clip, "Close");
     EXPECT_TRUE(IsShown(Merged, "Cells_Clip_0/Kept"));
+}
+
+TEST_F(ItemScreensTest, AFewMergedClipsStandInTheMiddleAndManyStartAtTheTop) {
+    for (const int copies : {5, 100}) {
+        SCOPED_TRACE(copies);
+        User().UserData->OwnClipDatas.clear();
+        GiveClip(Whetstone, 1, copies);
+        Open(Merge);
+        Tap(Merge, "Merge");
+        RunFor(3);
+
+        const Rect view = Canvas::ScreenRectOf(*NodeOf(Merged, "Cells").Parent());
+        const Rect first = Canvas::ScreenRectOf(NodeOf(Merged, "Cells_Clip_0"));
+        if (copies == 5) {
+            EXPECT_NEAR(first.Center().y, view.Center().y, 1);
+        } else {
+            EXPECT_TRUE(IsShown(Merged, "Cells_Clip_5"));
+            EXPECT_TRUE(view.Contains(first.min) && view.Contains(first.max));
+        }
+        Screens().Deactive(Merged);
+        Settle();
+    }
 }
 
 TEST_F(ItemScreensTest, AClipOffersTheOneActionThatFitsItsWearer) {

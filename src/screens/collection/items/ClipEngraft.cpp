@@ -69,6 +69,7 @@ void UIPopupClipEngraft::OnClickEngraft() {
 void UIPopupEngraftClipResult::RefreshUI(const OpenData& data) {
     UIScreen::RefreshUI(data);
     if (const auto* result = data.As<EngraftClipResult::Data>()) _items = result->ClipDatas;
+    PlaceGrid(*_slotLayout, static_cast<int>(_items.size()));
     RefreshScrollDO(static_cast<int>(_items.size()));
     ObserverManager::Instance().AddListener<eObserverType::Update_Clip>(this, &UIPopupEngraftClipResult::ShowLocks);
     ShowLocks();
@@ -102,4 +103,9 @@ void UIPopupClipEngraft::Fields(FieldList& fields) {
     UIScreen::Fields(fields);
     fields("ResultParent", _resultParent);
     fields("ResultPrefab", _resultPrefab);
+}
+
+void UIPopupEngraftClipResult::Fields(FieldList& fields) {
+    UIScreen::Fields(fields);
+    fields("SlotLayout", _slotLayout);
 }

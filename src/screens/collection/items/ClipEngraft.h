@@ -33,9 +33,11 @@ public:
     void Release() override;
     void OnSetSlot(UIClipSlot& slot, int num) override;
     void OnClickSlot(int idx) override;
+    void Fields(FieldList& fields) override;
 
 private:
     void ShowLocks();
 
+    Handle<GridLayout> _slotLayout;
     std::vector<std::shared_ptr<ClipData>> _items;  // copies, which count only what was made
 };
