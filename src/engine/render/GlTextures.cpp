@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int IdleFrames = 600;  // ten seconds at 60 frames a second
+constexpr int IdleFrames = 600;   // ten seconds at 60 frames a second
 constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
 
 }  // namespace
