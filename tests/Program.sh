@@ -1,0 +1,50 @@
+#!/bin/sh
+# Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, beside
+# an instance that already holds the data folder, and on SIGTERM.
+# Usage: Program.sh GAME FOLDER
+set -u
+game=$1 folder=$2
+rm -rf "$folder" && mkdir -p "$folder" || exit 1
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "$1"
+    [ -f "$2" ] && cat "$2"
+    [ -n "${first:-}" ] && kill -KILL "$first" 2>/dev/null
+    exit 1
+}
+
+# Expects the game to exit with 1 and to have said TEXT on standard error: ends ARGS... -- TEXT LOG
+ends() {
+    text=$1 log=$2
+    shift 2
+    "$game" "$@" 2>"$log"
+    code=$?
+    [ "$code" -eq 1 ] || fail "$* exited with $code, not 1" "$log"
+    grep -qF "$text" "$log" || fail "$* did not say \"$text\"" "$log"
+}
+
+SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so ends "OpenGL ES 3 is needed" "$folder/no-gl.log" --data-dir "$folder/no-gl"
+
+"$game" --data-dir "$folder/data" 2>"$folder/first.log" &
+first=$!
+for _ in $(seq 1200); do
+    [ -f "$folder/data/prefs.json" ] && break
+    kill -0 "$first" 2>/dev/null || fail "the game ended before it saved" "$folder/first.log"
+    sleep 0.1
+done
+[ -f "$folder/data/prefs.json" ] || fail "the game saved nothing in two minutes" "$folder/first.log"
+
+ends "already running" "$folder/second.log" --data-dir "$folder/data"
+
+kill -TERM "$first"
+for _ in $(seq 300); do
+    kill -0 "$first" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$first" 2>/dev/null && fail "SIGTERM did not end the game in 30 seconds" "$folder/first.log"
+wait "$first"
+code=$?
+first=
+[ "$code" -eq 0 ] || fail "after SIGTERM the game exited with $code" "$folder/first.log"
+echo "The game ends as it should."
