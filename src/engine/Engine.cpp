@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawing.h"
-#include "engine/render/SpriteBank.h"
+#include "engine/render/sprites/SpriteBank.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
 #include "engine/time/Routine.h"

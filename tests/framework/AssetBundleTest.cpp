@@ -1,4 +1,4 @@
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "framework/assets/Resource.h"
 #include "support/EngineFixture.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/SpriteBank.h"
+#include "engine/render/sprites/SpriteBank.h"
 #include "tables/import/Sheet.h"
 
 bool TextExists(std::string_view key) {

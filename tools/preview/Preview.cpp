@@ -7,9 +7,9 @@
 #include "engine/host/Window.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Rig.h"
-#include "engine/render/SpriteBank.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/Rig.h"
+#include "engine/render/sprites/SpriteBank.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 

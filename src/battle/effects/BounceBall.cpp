@@ -1,7 +1,7 @@
 #include "battle/effects/BounceBall.h"
 
 #include "engine/host/Random.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/assets/Resource.h"
 

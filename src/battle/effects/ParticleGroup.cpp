@@ -1,6 +1,6 @@
 #include "battle/effects/ParticleGroup.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 
 void ParticleGroup::Collect(const Node& root) {

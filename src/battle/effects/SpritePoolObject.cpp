@@ -1,7 +1,7 @@
 #include "battle/effects/SpritePoolObject.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace {

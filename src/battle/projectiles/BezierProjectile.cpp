@@ -3,7 +3,7 @@
 #include "battle/effects/EffectObject.h"
 #include "battle/projectiles/PlayerShot.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "framework/sound/GameSoundManager.h"

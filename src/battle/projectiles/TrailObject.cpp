@@ -1,6 +1,6 @@
 #include "battle/projectiles/TrailObject.h"
 
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Timers.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/effects/EffectObject.h"
 #include "battle/flow/PlayManager.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "framework/events/ObserverManager.h"

@@ -4,7 +4,7 @@
 #include "battle/effects/ParticleEffector.h"
 #include "battle/field/UnitManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "framework/pool/PoolManager.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/assets/Xml.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 

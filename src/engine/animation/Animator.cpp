@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animators.h"
 #include "engine/assets/Xml.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Fields.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/render/GlBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlBatch.h"
 
 namespace {
 

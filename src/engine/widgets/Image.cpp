@@ -1,7 +1,7 @@
 #include "engine/widgets/Image.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Fields.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/animation/Paintable.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 
 /// How a sprite covers an image's rectangle. `Fitted` and `Cover` keep its shape, inside the rectangle or cut off by
 /// it. `Auto` is `Sliced` for a sprite with borders and `Fitted` for any other.

@@ -1,7 +1,7 @@
 #include "framework/assets/Resource.h"
 
-#include "engine/render/ArtAssets.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/ArtAssets.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
 
 namespace {

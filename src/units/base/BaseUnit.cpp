@@ -1,6 +1,6 @@
 #include "units/base/BaseUnit.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 void BaseUnit::Init(Node& model) {
     const auto sprites = model.AllBelow<SpriteRenderer>();

@@ -1,6 +1,6 @@
 #include "units/base/HitColor.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "units/base/UnitShadow.h"
 
-#include "engine/render/SpriteDrawing.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteDrawing.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

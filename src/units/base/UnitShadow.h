@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 class SpriteRenderer;
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "framework/utility/Utility.h"
 #include "ui/UIManager.h"

@@ -1,7 +1,7 @@
 #include "units/car/BoxObject.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/assets/Resource.h"
 #include "player/stats/CarBoxInfo.h"

@@ -1,6 +1,6 @@
 #include "units/car/CarObject.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace {

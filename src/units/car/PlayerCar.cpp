@@ -8,7 +8,7 @@
 #include "engine/host/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 #include "framework/sound/GameSoundManager.h"
 #include "framework/utility/Utility.h"

@@ -6,7 +6,7 @@
 #include "battle/flow/PlayManager.h"
 #include "engine/host/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sound/GameSoundManager.h"

@@ -1,7 +1,7 @@
 #include "units/survivors/UnitPart.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "ui/widgets/Activate.h"
 

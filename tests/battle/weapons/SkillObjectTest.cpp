@@ -5,7 +5,7 @@
 #include "battle/effects/RangeDotSkill.h"
 #include "battle/effects/RouletteObject.h"
 #include "battle/weapons/WeaponFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace {
 

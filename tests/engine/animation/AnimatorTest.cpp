@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <ranges>
 
 #include "ArtFixture.h"
-#include "engine/render/SpriteBank.h"
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/sprites/SpriteBank.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ArtFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/ArtAssets.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Rig.h"
 #include "engine/render/SceneDrawing.h"
-#include "engine/render/SpriteBank.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/ArtAssets.h"
+#include "engine/render/sprites/Rig.h"
+#include "engine/render/sprites/SpriteBank.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace {
 

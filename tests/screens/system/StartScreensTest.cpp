@@ -1,5 +1,5 @@
 #include "engine/host/Display.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "framework/options/OptionValues.h"

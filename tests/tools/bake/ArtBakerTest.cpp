@@ -2,7 +2,7 @@
 
 #include "bake/ArtBaker.h"
 #include "engine/base/TempFolder.h"
-#include "engine/render/SpriteBank.h"
+#include "engine/render/sprites/SpriteBank.h"
 
 namespace {
 

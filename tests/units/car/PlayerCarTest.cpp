@@ -1,5 +1,5 @@
 #include "battle/projectiles/BezierProjectile.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/pool/PoolManager.h"

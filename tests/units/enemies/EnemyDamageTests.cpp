@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "units/enemies/EnemyFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/pool/PoolManager.h"
 #include "player/record/UserDatas.h"

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteBank.h"
+#include "engine/render/sprites/SpriteBank.h"
 
 #include <pugixml.hpp>
 

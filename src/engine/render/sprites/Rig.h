@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// A character made of limbs. When its template is built it makes a node for each limb, named by the limb's id, with a
 /// `SpriteRenderer` unless the limb is a marker. Limbs start on the rig's layer, at its order plus their place in the

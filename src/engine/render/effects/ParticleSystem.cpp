@@ -1,7 +1,7 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
-#include "engine/render/Ramp.h"
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/effects/Ramp.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/base/Service.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// The sprites and rigs baked from one folder of the art, by their names within it.
 class Atlas {

@@ -1,9 +1,9 @@
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 
 #include <array>
 
-#include "engine/render/Ramp.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/Ramp.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
-#include "engine/render/ParallaxLayer.h"
+#include "engine/render/effects/ParallaxLayer.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"

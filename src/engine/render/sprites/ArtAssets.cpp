@@ -1,4 +1,4 @@
-#include "engine/render/ArtAssets.h"
+#include "engine/render/sprites/ArtAssets.h"
 
 namespace {
 

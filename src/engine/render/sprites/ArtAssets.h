@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/render/SpriteBank.h"
+#include "engine/render/sprites/SpriteBank.h"
 
 /// The catalogue's kind "atlas"; its source is the atlas's name.
 class AtlasAsset final : public Asset {

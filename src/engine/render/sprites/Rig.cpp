@@ -1,6 +1,6 @@
-#include "engine/render/Rig.h"
+#include "engine/render/sprites/Rig.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

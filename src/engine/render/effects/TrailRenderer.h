@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// A ribbon along the path that its node has just taken. Its width is in world units whatever the node's scale.
 /// Disabling it forgets the path.

@@ -1,4 +1,4 @@
-#include "engine/render/GlBatch.h"
+#include "engine/render/gl/GlBatch.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// One band of a backdrop: a sprite repeated for ever along x, which may lag behind the world as the camera moves.
 class ParallaxLayer final : public Drawable {

@@ -1,9 +1,9 @@
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 
 #include <array>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 

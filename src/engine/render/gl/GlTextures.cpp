@@ -1,4 +1,4 @@
-#include "engine/render/GlTextures.h"
+#include "engine/render/gl/GlTextures.h"
 
 #include <GLES3/gl3.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Paintable.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteDrawing.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/render/sprites/SpriteDrawing.h"
 
 /// Shows a sprite with its pivot on the node.
 class SpriteRenderer final : public Drawable, public Paintable {

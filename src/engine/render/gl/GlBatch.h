@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/GlTextures.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlTextures.h"
 
 /// What the shader is told of one corner.
 struct BatchVertex {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// Emits, moves and draws short-lived sprites. The fields are explained in docs/art.md; a `Vec2` among them is a range
 /// from x to y unless it says otherwise. Disabling the system removes its particles.
