@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/About.h"
+#include "engine/host/LeakCheck.h"
 #include "engine/host/Window.h"
 #include "framework/Game.h"
 
@@ -17,9 +18,8 @@ Path DefaultDataFolder() {
     return (data && *data == '/' ? Path(data) : Path(home ? home : ".") / ".local/share") / "scrapline";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The game, from its command line to its exit status.
+int Play(int argc, char** argv) {
     EngineOptions options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()(), .simulatedStart = {}};
     std::string sizeText;
     bool verbose = false;
@@ -45,4 +45,13 @@ int main(int argc, char** argv) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Play(argc, argv);
+    LookForLeaksNow();
+    return status;
 }

@@ -5,6 +5,7 @@
 
 #include "drive/Script.h"
 #include "engine/base/TempFolder.h"
+#include "engine/host/LeakCheck.h"
 #include "engine/host/Window.h"
 
 int main(int argc, char** argv) {
@@ -37,4 +38,5 @@ int main(int argc, char** argv) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;
     }
+    LookForLeaksNow();
 }
