@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FormatVersion = 1;  // raise it when the same sources should bake differently
+constexpr int FormatVersion = 2;  // raise it when the same sources should bake differently
 
 std::vector<fs::path> SourcesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -116,8 +116,9 @@ CutArt Merge(std::vector<CutArt>& cuts, const std::vector<fs::path>& files, std:
                 into.push_back(std::move(piece));
             }
         };
-        if (cuts[index].hasOwnPages) {
-            for (CutSprite& sprite : cuts[index].sprites) sprite.pageGroup = static_cast<int>(index) + 1;
+        for (CutSprite& sprite : cuts[index].sprites) {
+            sprite.file = static_cast<int>(index);
+            if (cuts[index].hasOwnPages) sprite.pageGroup = static_cast<int>(index) + 1;
         }
         take(cuts[index].sprites, all.sprites, spriteOwners);
         take(cuts[index].rigs, all.rigs, rigOwners);

@@ -30,6 +30,7 @@ struct CutSprite {
     ArtPoint inkSize;
     Bitmap bitmap;      // empty when nothing is drawn
     int pageGroup = 0;  // sprites share a page only within a group; 0 is the atlas's common group
+    int file = 0;       // the source file within its atlas, whose sprites are kept on one page where they fit
 };
 
 struct CutLimb {

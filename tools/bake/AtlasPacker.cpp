@@ -1,6 +1,7 @@
 #include "AtlasPacker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <stb/stb_rect_pack.h>
 
@@ -38,6 +39,38 @@ void AddPage(PackedAtlas& atlas, const std::vector<CutSprite>& sprites, const st
     atlas.pages.push_back(std::move(page));
 }
 
+/// Packs all of `rects`, or reports that they do not fit on one page.
+bool PackAll(std::vector<stbrp_rect>& rects) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(PageCells);
+    stbrp_init_target(&context, PageCells, PageCells, nodes.data(), PageCells);
+    return stbrp_pack_rects(&context, rects.data(), int(rects.size())) == 1;
+}
+
+/// Fills a page with the first files that fit on it together, and takes them out of `files`. A file too large for a
+/// page of its own has it filled with as much of it as fits.
+std::vector<stbrp_rect> TakePage(std::vector<std::vector<stbrp_rect>>& files) {
+    std::vector<stbrp_rect> page, tried;
+    for (auto file = files.begin(); file != files.end();) {
+        tried = page;
+        tried.insert(tried.end(), file->begin(), file->end());
+        if (PackAll(tried)) {
+            page = std::move(tried);
+            file = files.erase(file);
+        } else {
+            ++file;
+        }
+    }
+    if (!page.empty()) return page;
+    std::vector<stbrp_rect>& large = files.front();
+    PackAll(large);
+    const auto packed = std::ranges::stable_partition(large, [](const stbrp_rect& rect) { return !rect.was_packed; });
+    page.assign(packed.begin(), packed.end());
+    large.erase(packed.begin(), packed.end());
+    if (large.empty()) files.erase(files.begin());
+    return page;
+}
+
 }  // namespace
 
 PackedAtlas PackAtlas(const std::vector<CutSprite>& sprites) {
@@ -59,24 +92,24 @@ PackedAtlas PackAtlas(const std::vector<CutSprite>& sprites) {
         }
     }
 
-    // One group after another, each in the order of its sprites.
+    // One group after another. Each page takes whole files, in their order, while they fit: a character drawn from two
+    // pages would cost a draw call for every switch between them.
     const auto groupOf = [&](const stbrp_rect& rect) { return sprites[rect.id].pageGroup; };
-    std::ranges::stable_sort(waiting, {}, groupOf);
+    const auto fileOf = [&](const stbrp_rect& rect) { return sprites[rect.id].file; };
+    std::ranges::stable_sort(waiting, {},
+                             [&](const stbrp_rect& rect) { return std::pair(groupOf(rect), fileOf(rect)); });
     while (!waiting.empty()) {
         const int group = groupOf(waiting.front());
         const auto end = std::ranges::find_if(waiting, [&](const stbrp_rect& rect) { return groupOf(rect) != group; });
-        std::vector<stbrp_rect> members(waiting.begin(), end);
-        waiting.erase(waiting.begin(), end);
-        while (!members.empty()) {
-            stbrp_context context;
-            std::vector<stbrp_node> nodes(PageCells);
-            stbrp_init_target(&context, PageCells, PageCells, nodes.data(), PageCells);
-            stbrp_pack_rects(&context, members.data(), int(members.size()));
-            const auto packed =
-                std::ranges::stable_partition(members, [](const stbrp_rect& r) { return !r.was_packed; });
-            AddPage(atlas, sprites, {packed.begin(), packed.end()});
-            members.erase(packed.begin(), packed.end());
+        std::vector<std::vector<stbrp_rect>> files;
+        for (auto first = waiting.begin(); first != end;) {
+            const auto last =
+                std::find_if(first, end, [&](const stbrp_rect& rect) { return fileOf(rect) != fileOf(*first); });
+            files.emplace_back(first, last);
+            first = last;
         }
+        waiting.erase(waiting.begin(), end);
+        while (!files.empty()) AddPage(atlas, sprites, TakePage(files));
     }
     return atlas;
 }

@@ -36,19 +36,25 @@ extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float seconds, int v
 
 namespace {
 
-/// A game in the first stage's lobby.
+/// A game in a stage's lobby.
 class Bench final : public BattleFixture {
 public:
-    explicit Bench(Engine::Drawing drawing = Engine::Drawing::Off) {
+    static constexpr int VeteransStage = FirstStage + 5;
+
+    explicit Bench(Engine::Drawing drawing = Engine::Drawing::Off, int stage = FirstStage) {
         options.windowSize = {540, 960};
         if (drawing == Engine::Drawing::On) _window = Window::OpenOffscreen(options.windowSize);
-        EnterStage();
+        EnterStage(stage);
     }
     ~Bench() override { EndGame(); }
 
+    void BuildCar() {
+        for (const int weapon : {Saw, Flamer, Gatling, Rockets, Shocker}) AddBox(weapon);
+    }
+
     /// Starts a battle in which five weapons fire into that many walkers, and lets the heap form.
     void Heap(int64_t walkers) {
-        for (const int weapon : {Saw, Flamer, Gatling, Rockets, Shocker}) AddBox(weapon);
+        BuildCar();
         StartQuietBattle();
         HoldLeaderFire(false);
         while (std::ssize(_walkers) < walkers) {
@@ -129,6 +135,15 @@ void Draw(benchmark::State& state) {
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 
+/// A veteran's lobby, where nothing moves but the idle animations.
+void DrawLobby(benchmark::State& state) {
+    Bench game(Engine::Drawing::On, Bench::VeteransStage);
+    game.BuildCar();
+    for (int frame = 0; frame < 60; ++frame) game.Frame(Engine::Drawing::On);
+    for (auto _ : state) game.Frame(Engine::Drawing::On);
+    state.counters["draw_calls"] = Renderer::Get().DrawCalls();
+}
+
 /// A returning player's way to the lobby, in each language.
 void Start(benchmark::State& state) {
     Bench game;
@@ -167,7 +182,9 @@ void Save(benchmark::State& state) {
 
 BENCHMARK(Frame)->Arg(150)->Arg(300)->Arg(600)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BarePhysics)->Arg(150)->Arg(300)->Arg(600)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Draw)->Arg(300)->Iterations(120)->Unit(benchmark::kMillisecond);
+// The software driver draws on threads of its own, so the processor time counts every thread of the process.
+BENCHMARK(Draw)->Arg(300)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawLobby)->Iterations(300)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Start)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reload)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);

@@ -112,11 +112,10 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, c
     }
     const Rect& clip = Clip();
     if (!clip.Overlaps(bounds)) return;
-    const Vec2 extent = (glm::min(bounds.max, clip.max) - glm::max(bounds.min, clip.min)) / ViewSize();
-    const float cover = extent.x * extent.y;
-    if (!(cover > 0)) return;
+    const Vec2 extent = glm::min(bounds.max, clip.max) - glm::max(bounds.min, clip.min);
+    if (!(extent.x * extent.y > 0)) return;
     if (_clips.size() == 1 || (clip.Contains(bounds.min) && clip.Contains(bounds.max))) {
-        return _batch->Add(texture, corners, style, cover);
+        return _batch->Add(texture, corners, style);
     }
 
     _clipped.assign(corners.begin(), corners.end());
@@ -124,5 +123,5 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, c
     ClipPolygon(_clipped, clip.min, {0, 1});
     ClipPolygon(_clipped, clip.max, {-1, 0});
     ClipPolygon(_clipped, clip.max, {0, -1});
-    if (_clipped.size() >= 3) _batch->Add(texture, _clipped, style, cover);
+    if (_clipped.size() >= 3) _batch->Add(texture, _clipped, style);
 }

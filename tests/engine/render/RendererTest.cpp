@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "ArtFixture.h"
+#include "engine/render/gl/GlBatch.h"
 #include "engine/render/sprites/SpriteBank.h"
 #include "engine/render/sprites/SpriteDrawing.h"
 
@@ -43,23 +44,45 @@ TEST_F(RendererTest, PaintsShareOneDrawCall) {
     }
 }
 
-TEST_F(RendererTest, OnlyANinthTextureStartsAnotherDrawCall) {
+TEST_F(RendererTest, EachRunOfOneTextureIsADrawCallThatPlainFillsJoin) {
     std::deque<Texture> textures;
-    Renderer& renderer = Begin();
-    for (int index = 0; index < 9; ++index) {
-        const uint8_t value = 25 * (index + 1);
+    const auto texture = [&](uint8_t value) -> Texture& {
         textures.emplace_back(1, 1).Write(0, 0, 1, 1, {&value, 1});
-        const Rect cell = Rect::Around({5 + 10 * index, 5}, Vec2(10));
+        return textures.back();
+    };
+    const Texture &dim = texture(50), &bright = texture(200);
+    const std::pair<const Texture*, float> cells[] = {
+        {&dim, 50}, {nullptr, 255}, {&dim, 50}, {&bright, 200}, {&dim, 50}};
+    Renderer& renderer = Begin();
+    for (size_t index = 0; index < std::size(cells); ++index) {
+        const Rect cell = Rect::Around({5 + 10 * float(index), 5}, Vec2(10));
         renderer.PushClip(cell);
-        renderer.DrawQuad(&textures.back(), {}, {{0, 0}, {90, 90}}, {}, {});
+        renderer.DrawQuad(cells[index].first, {}, {{0, 0}, {90, 90}}, {}, {});
         renderer.PopClip();
     }
     const Screenshot shot = renderer.Capture();
-    EXPECT_EQ(renderer.DrawCalls(), 2);
-    for (int index = 0; index < 9; ++index) {
-        EXPECT_THAT(shot.At({5 + 10 * index, 5}), IsRgb(25 * (index + 1) / 255.0f, 0, 0));
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    for (size_t index = 0; index < std::size(cells); ++index) {
+        const float red = cells[index].second / 255, others = cells[index].first ? 0 : 1;
+        EXPECT_THAT(shot.At({5 + 10 * float(index), 5}), IsRgb(red, others, others)) << index;
     }
     EXPECT_THAT(shot.At({5, 11}), IsRgb(0, 0, 0));
+}
+
+TEST(TextureLevelTest, TheLessShrunkenAxisPicksItWhateverTheTurn) {
+    const Vec2 size(256, 128);
+    const auto level = [&](const Affine& toScreen, Vec2 texels) {
+        const auto corner = [&](Vec2 at) { return Vertex{toScreen.Point(at * texels), at}; };
+        return TextureLevel(corner({0, 0}), corner({1, 0}), corner({1, 1}), size);
+    };
+    const auto turned = [](float degrees, Vec2 scale) { return Affine::Of({}, degrees, scale); };
+    const float bias = 0.6f;
+    EXPECT_FLOAT_EQ(level({}, size), -bias);
+    EXPECT_FLOAT_EQ(level(turned(0, Vec2(0.5f)), size), 1 - bias);
+    EXPECT_NEAR(level(turned(37, Vec2(0.25f)), size), 2 - bias, 1e-4);
+    EXPECT_NEAR(level(turned(90, {0.25f, 0.5f}), size), 1 - bias, 1e-4);
+    EXPECT_FLOAT_EQ(level(turned(0, {1, 0.125f}), size), -bias);
+    EXPECT_FLOAT_EQ(level(turned(0, {0, 1}), size), -1);
 }
 
 TEST_F(RendererTest, FieldsAreUprightOutlinedAndFollowLaterWrites) {

@@ -58,6 +58,28 @@ TEST_F(ArtBakerTest, AFileWithPagesOfItsOwnSharesNone) {
     EXPECT_NE(bank.Find("A/Alone")->texture, bank.Find("A/One")->texture);
 }
 
+TEST_F(ArtBakerTest, AFileKeepsItsSpritesOnOnePageWhereTheyFit) {
+    // Seven sprites of 450 by 600 pixels for each file, where a page holds twelve.
+    for (const char* name : {"One", "Two"}) {
+        std::string sheet;
+        for (int index = 0; index < 7; ++index) {
+            sheet += fmt::format("<g id='{}{}' data-box='0 0 45 60'><rect width='45' height='60'/></g>", name, index);
+        }
+        Draw(fmt::format("A/{}", name), "data-sheet='true' data-scale='10'", sheet);
+    }
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    const SpriteBank bank(out.Root() / "art");
+    for (const char* name : {"A/One", "A/Two"}) {
+        for (int index = 1; index < 7; ++index) {
+            EXPECT_EQ(bank.Find(fmt::format("{}{}", name, index))->texture,
+                      bank.Find(fmt::format("{}0", name))->texture)
+                << name << ' ' << index;
+        }
+    }
+    EXPECT_NE(bank.Find("A/One0")->texture, bank.Find("A/Two0")->texture);
+}
+
 TEST_F(ArtBakerTest, FaultsNameTheirFileAndLine) {
     const struct {
         const char *attributes, *body, *error;

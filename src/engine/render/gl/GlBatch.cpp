@@ -6,11 +6,14 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
-constexpr float MaxWastedCover = 0.75f;           // views of needless sampling that are worth a draw call
 constexpr GLuint64 MaxFrameWait = 1'000'000'000;  // nanoseconds; a driver that takes longer is given up on
+/// Keeps the full-size level in use down to half size, where plain filtering is still exact.
+constexpr float LevelBias = 0.6f;
+constexpr float LeastLevel = -1;  // any level below 0 magnifies the full-size one
 
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 viewSize;
@@ -18,10 +21,11 @@ layout(location = 0) in vec4 corner;
 layout(location = 1) in vec4 cornerColor;
 layout(location = 2) in vec4 cornerOutline;
 layout(location = 3) in vec4 cornerEffects;
-layout(location = 4) in float cornerUnit;
+layout(location = 4) in float cornerSampled;
+layout(location = 5) in float cornerLevel;
 out vec2 uv;
 flat out vec4 color, outline, effects;
-flat out float unit;
+flat out float sampled, level;
 
 void main() {
     gl_Position = vec4(corner.xy / viewSize * 2.0 - 1.0, 0.0, 1.0);
@@ -29,16 +33,25 @@ void main() {
     color = cornerColor;
     outline = cornerOutline;
     effects = cornerEffects;
-    unit = cornerUnit;
+    sampled = cornerSampled;
+    level = cornerLevel;
 })";
 
-constexpr const char* FragmentShader = R"(
+constexpr const char* FragmentHead = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
 in vec2 uv;
 flat in vec4 color, outline, effects;
+flat in float sampled, level;
 out vec4 result;
+)";
 
+constexpr const char* PlainSampling = "vec4 Sample() { return vec4(1.0); }\n";
+constexpr const char* PageSampling = "vec4 Sample() { return mix(vec4(1.0), textureLod(page, uv, level), sampled); }\n";
+
+constexpr const char* FragmentBody = R"(
 void main() {
-    vec4 texel = Sample(uv);
+    vec4 texel = Sample();
     if (effects.w > 0.0) {
         vec2 cover = clamp((texel.r - effects.xy) * effects.w, 0.0, 1.0);
         result = mix(outline * cover.y, color, cover.x);
@@ -50,24 +63,6 @@ void main() {
     }
 })";
 
-/// OpenGL ES 3.0 cannot index samplers by a variable, so each gets a branch. The bias keeps the full-size level in use
-/// down to half size, where plain filtering is still exact. The less shrunken axis picks the level, or the squeezed
-/// middle of a nine-slice would be blurrier than its corners.
-std::string SamplingCode(size_t textureCount) {
-    std::string samplers, branches;
-    for (size_t unit = 0; unit < textureCount; ++unit) {
-        samplers += fmt::format("uniform sampler2D texture{};\n", unit);
-        branches += fmt::format(
-            "if (unit == {0}.0) return textureLod(texture{0}, at, Level(textureSize(texture{0}, 0), dx, dy));\n", unit);
-    }
-    return fmt::format(
-        "#version 300 es\nprecision highp float;\nflat in float unit;\n{}"
-        "float Level(ivec2 size, vec2 dx, vec2 dy) {{\n"
-        "return log2(min(length(dx * vec2(size)), length(dy * vec2(size)))) - 0.6;\n}}\n"
-        "vec4 Sample(vec2 at) {{\nvec2 dx = dFdx(at), dy = dFdy(at);\n{}return vec4(1.0);\n}}",
-        samplers, branches);
-}
-
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -77,10 +72,11 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram(size_t textureCount) {
+GLuint BuildProgram(bool isSampling) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, VertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, SamplingCode(textureCount) + FragmentShader);
+    Attach(program, GL_FRAGMENT_SHADER,
+           std::string(FragmentHead) + (isSampling ? PageSampling : PlainSampling) + FragmentBody);
     glLinkProgram(program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -90,9 +86,7 @@ GLuint BuildProgram(size_t textureCount) {
         Log::Fatal(fmt::format("the graphics driver refused the sprite shader: {}", reason.data()));
     }
     glUseProgram(program);
-    for (size_t unit = 0; unit < textureCount; ++unit) {
-        glUniform1i(glGetUniformLocation(program, fmt::format("texture{}", unit).c_str()), GLint(unit));
-    }
+    if (isSampling) glUniform1i(glGetUniformLocation(program, "page"), 0);
     return program;
 }
 
@@ -109,6 +103,19 @@ glm::ivec4 PixelBox(const Rect& rect) {
 
 }  // namespace
 
+// The less shrunken axis picks the level, or the squeezed middle of a nine-slice would be blurrier than its corners.
+float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize) {
+    const Vec2 along1 = b.position - a.position, along2 = c.position - a.position;
+    const float determinant = along1.x * along2.y - along1.y * along2.x;
+    if (!(std::abs(determinant) > 1e-12f)) return LeastLevel;
+    const Vec2 texels1 = (b.uv - a.uv) * textureSize, texels2 = (c.uv - a.uv) * textureSize;
+    // Texels per pixel along the screen's x and y.
+    const Vec2 alongX = (texels1 * along2.y - texels2 * along1.y) / determinant;
+    const Vec2 alongY = (texels2 * along1.x - texels1 * along2.x) / determinant;
+    const float level = std::log2(std::min(glm::length(alongX), glm::length(alongY))) - LevelBias;
+    return std::max(level, LeastLevel);
+}
+
 GlBatch::GlBatch() {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -119,7 +126,8 @@ GlBatch::GlBatch() {
     DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outline));
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(BatchVertex, effects));
-    DescribeAttribute(4, 1, GL_FLOAT, offsetof(BatchVertex, unit));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(BatchVertex, sampled));
+    DescribeAttribute(5, 1, GL_FLOAT, offsetof(BatchVertex, level));
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
@@ -150,13 +158,17 @@ void GlBatch::BeginFrame(const Rect& view, Color background) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, float cover) {
-    if (ShouldFlushBefore(texture, cover)) Flush();
-    _cover += cover;
-    if (texture) style.unit = float(UnitFor(*texture));
+void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style) {
+    if (texture) {
+        if (_texture && _texture != texture) Flush();
+        Use(*texture);
+        style.sampled = 1;
+    }
     const auto first = uint32_t(_vertices.size());
-    for (const Vertex& corner : corners) {
-        style.corner = corner;
+    const Vec2 size = texture ? Vec2(texture->Width(), texture->Height()) : Vec2();
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        style.corner = corners[corner];
+        if (texture && corner >= 2) style.level = TextureLevel(corners[0], corners[corner - 1], corners[corner], size);
         _vertices.push_back(style);
     }
     for (uint32_t last = first + 2; last < _vertices.size(); ++last) {
@@ -166,35 +178,22 @@ void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, Batch
     }
 }
 
-// A software rasteriser samples every texture of a batch for every pixel, so large areas are kept out of crowded ones.
-bool GlBatch::ShouldFlushBefore(const Texture* texture, float cover) const {
-    const bool isNew = texture && std::ranges::find(_bound, texture) == _bound.end();
-    if (isNew && (_bound.size() == MaxTextures || _cover > MaxWastedCover)) return true;
-    const size_t others = _bound.size() - (texture && !isNew ? 1 : 0);
-    return cover * float(others) > MaxWastedCover;
+void GlBatch::Use(const Texture& texture) {
+    if (_texture == &texture && !GlTextures::IsStale(texture)) return;
+    _texture = &texture;
+    _textures.Bind(texture, 0);
 }
 
-int GlBatch::UnitFor(const Texture& texture) {
-    const int unit = int(std::ranges::find(_bound, &texture) - _bound.begin());
-    if (unit < std::ssize(_bound)) {
-        if (GlTextures::IsStale(texture)) _textures.Bind(texture, unit);
-        return unit;
-    }
-    _bound.push_back(&texture);
-    _textures.Bind(texture, unit);
-    return unit;
-}
-
-void GlBatch::UseProgram(size_t textureCount) {
-    GLuint& program = _programs[textureCount];
-    if (program == 0) program = BuildProgram(textureCount);
+void GlBatch::UseProgram(bool isSampling) {
+    GLuint& program = _programs[isSampling];
+    if (program == 0) program = BuildProgram(isSampling);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "viewSize"), _viewSize.x, _viewSize.y);
 }
 
 void GlBatch::Flush() {
     if (!_indices.empty()) {
-        UseProgram(_bound.size());
+        UseProgram(_texture != nullptr);
         glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -202,8 +201,7 @@ void GlBatch::Flush() {
     }
     _vertices.clear();
     _indices.clear();
-    _bound.clear();
-    _cover = 0;
+    _texture = nullptr;
 }
 
 // A software driver bins each frame's triangles in memory of its own and rasterises them later. Nothing but a window's

@@ -16,20 +16,29 @@ struct BatchVertex {
     /// A picture: hit blend, greyscale, additive, 0.
     /// A distance field: where the fill's ramp starts, where the outline's does, 0, their slope.
     Vec4 effects{};
-    float unit = -1;  // the texture unit, or -1 for plain white
+    float sampled = 0;  // 1 reads the batch's texture, 0 paints plain white
+    /// The texture level of the triangle whose last corner this is. Each triangle of a polygon ends at a corner of its
+    /// own, which is the one whose flat values the rasteriser takes.
+    float level = 0;
 };
 
-/// The OpenGL side of the `Renderer`: gathers polygons and sends them to the GPU. Needs a current context all its life.
+/// The texture level at which a triangle samples: the same at each of its pixels, as its mapping is linear. Below 0
+/// the full-size level is magnified.
+float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize);
+
+/// The OpenGL side of the `Renderer`: gathers polygons and sends them to the GPU, a draw call for each run of polygons
+/// that use one texture. Needs a current context all its life.
+///
+/// It is made for software rasterisers, which pay for every pixel: each pixel reads its one texture once, at a level
+/// worked out for the whole triangle here rather than from derivatives at every pixel.
 class GlBatch {
 public:
-    static constexpr int MaxTextures = 8;
-
     GlBatch();
     ~GlBatch();
 
     void BeginFrame(const Rect& view, Color background);
-    /// `style` holds what all the corners share; `cover` is about the fraction of the view that the polygon takes.
-    void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, float cover);
+    /// `style` holds what all the corners share.
+    void Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style);
     void Flush();
     /// Sends the frame, and waits until the driver has finished the one before it.
     void EndFrame();
@@ -38,19 +47,17 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    bool ShouldFlushBefore(const Texture* texture, float cover) const;
-    int UnitFor(const Texture& texture);
-    void UseProgram(size_t textureCount);
+    void Use(const Texture& texture);
+    void UseProgram(bool isSampling);
 
     GlTextures _textures;
-    std::vector<const Texture*> _bound;  // by texture unit
+    const Texture* _texture = nullptr;  // of the gathered polygons, if any of them reads one
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;
-    float _cover = 0;  // of the gathered polygons, in views
     Vec2 _viewSize{};
     int _drawCalls = 0;
 
-    std::array<unsigned, MaxTextures + 1> _programs{};  // by the number of textures; compiled on first use
+    std::array<unsigned, 2> _programs{};  // plain and sampling; compiled on first use
     std::array<unsigned, 2> _buffers{};
     void* _lastFrame = nullptr;  // the fence at the end of the frame before
     unsigned _vertexArray = 0;
