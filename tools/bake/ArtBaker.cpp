@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FormatVersion = 2;  // raise it when the same sources should bake differently
+constexpr int FormatVersion = 5;  // raise it when the same sources should bake differently
 
 std::vector<fs::path> SourcesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -85,6 +85,19 @@ std::string Index(const CutArt& art, const PackedAtlas& packed, const std::strin
         SetNumbers(element, "texels", place.x, place.y, sprite.bitmap.width, sprite.bitmap.height);
         SetNumbers(element, "ink", sprite.inkStart.x, sprite.size.y - sprite.inkStart.y - sprite.inkSize.y,
                    sprite.inkSize.x, sprite.inkSize.y);
+        // In the engine's terms: y up from the bottom of the box.
+        const auto upright = [&](const ArtBox& box) {
+            return std::array{box.start.x, sprite.size.y - box.start.y - box.size.y, box.size.x, box.size.y};
+        };
+        if (sprite.solid.size.x > 0) {
+            const auto [x, y, width, height] = upright(sprite.solid);
+            SetNumbers(element, "solid", x, y, width, height);
+        }
+        if (!sprite.pieces.empty()) {
+            std::vector<double> numbers;
+            for (const ArtBox& piece : sprite.pieces) std::ranges::copy(upright(piece), std::back_inserter(numbers));
+            element.append_attribute("pieces") = fmt::format("{:g}", fmt::join(numbers, " ")).c_str();
+        }
     }
     for (const CutRig& rig : art.rigs) {
         pugi::xml_node rigElement = root.append_child("rig");

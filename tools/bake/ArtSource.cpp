@@ -16,6 +16,95 @@ namespace {
 
 constexpr int MaxSpriteSide = 4088;  // with its gutter, the largest texture that every GPU takes
 
+/// Texels of the full-size level that a filtered sample at the smallest level reads around its point. The solid part
+/// keeps this far from see-through pixels, and the pieces this far around visible ones.
+constexpr int FilterReach = 8;
+constexpr int PieceCell = 32;             // texels; pieces are made of square cells
+constexpr int LeastCutArea = 128 * 128;   // texels; a smaller picture is drawn whole
+constexpr double MostPiecesShare = 0.85;  // of the ink; pieces that leave out less are not worth their corners
+constexpr int LeastSolidSide = 16;        // texels; a smaller solid part hides too little to be worth knowing
+
+/// The largest rectangle of fully opaque pixels, shrunk by `FilterReach`: x, y, width, height. Empty when there is
+/// none.
+std::array<int, 4> SolidPart(const Bitmap& bitmap) {
+    std::array<int, 4> best{};
+    std::vector<int> heights(bitmap.width + 1, 0);  // of the opaque run that ends on this row; 0 past the end
+    std::vector<int> rising;                        // columns whose heights rise
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const bool isOpaque = bitmap.pixels[size_t(y) * bitmap.width + x] >> 24 == 0xff;
+            heights[x] = isOpaque ? heights[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (int64_t(x - left) * height > int64_t(best[2]) * best[3])
+                    best = {left, y - height + 1, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    best = {best[0] + FilterReach, best[1] + FilterReach, best[2] - 2 * FilterReach, best[3] - 2 * FilterReach};
+    if (std::min(best[2], best[3]) < LeastSolidSide) return {};
+    return best;
+}
+
+/// Rectangles of cells, x, y, width and height in texels, that hold every pixel from which a sample can read a visible
+/// one. Cells that share a row's run are merged downwards. None when they would leave out too little.
+std::vector<std::array<int, 4>> InkPieces(const Bitmap& bitmap) {
+    if (bitmap.width * bitmap.height < LeastCutArea) return {};
+    const int columns = (bitmap.width + PieceCell - 1) / PieceCell, rows = (bitmap.height + PieceCell - 1) / PieceCell;
+    std::vector<bool> isInked(size_t(columns) * rows);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[size_t(y) * bitmap.width + x] >> 24 == 0) continue;
+            const int top = std::max(y - FilterReach, 0) / PieceCell,
+                      bottom = std::min(y + FilterReach, bitmap.height - 1) / PieceCell;
+            const int left = std::max(x - FilterReach, 0) / PieceCell,
+                      right = std::min(x + FilterReach, bitmap.width - 1) / PieceCell;
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) isInked[size_t(row) * columns + column] = true;
+            }
+        }
+    }
+
+    std::vector<std::array<int, 4>> pieces, open;  // open: in cells, still growing downwards
+    int64_t area = 0;
+    const auto close = [&](const std::array<int, 4>& cells) {
+        const int x = cells[0] * PieceCell, y = cells[1] * PieceCell;
+        const int width = std::min(cells[2] * PieceCell, bitmap.width - x);
+        const int height = std::min(cells[3] * PieceCell, bitmap.height - y);
+        pieces.push_back({x, y, width, height});
+        area += int64_t(width) * height;
+    };
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<std::array<int, 4>> next;
+        for (int column = 0; row < rows && column < columns;) {
+            if (!isInked[size_t(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && isInked[size_t(row) * columns + column]) ++column;
+            const auto same = std::ranges::find_if(
+                open, [&](const auto& cells) { return cells[0] == first && cells[2] == column - first; });
+            if (same == open.end()) {
+                next.push_back({first, row, column - first, 1});
+            } else {
+                next.push_back({first, (*same)[1], column - first, (*same)[3] + 1});
+                open.erase(same);
+            }
+        }
+        for (const auto& cells : open) close(cells);
+        open = std::move(next);
+    }
+    if (double(area) > MostPiecesShare * bitmap.width * bitmap.height) return {};
+    return pieces;
+}
+
 /// Crops the sprite to its ink and a clear rim of one pixel, which keeps its edge smooth when it turns.
 void Trim(CutSprite& sprite) {
     const Bitmap& whole = sprite.bitmap;
@@ -42,6 +131,12 @@ void Trim(CutSprite& sprite) {
     const ArtPoint pixel{sprite.size.x / whole.width, sprite.size.y / whole.height};
     sprite.inkStart = {left * pixel.x, top * pixel.y};
     sprite.inkSize = {ink.width * pixel.x, ink.height * pixel.y};
+    const auto inBox = [&](const std::array<int, 4>& texels) {
+        return ArtBox{{(left + texels[0]) * pixel.x, (top + texels[1]) * pixel.y},
+                      {texels[2] * pixel.x, texels[3] * pixel.y}};
+    };
+    if (const auto solid = SolidPart(ink); solid[2] > 0) sprite.solid = inBox(solid);
+    for (const auto& piece : InkPieces(ink)) sprite.pieces.push_back(inBox(piece));
     sprite.bitmap = std::move(ink);
 }
 
@@ -244,6 +339,11 @@ private:
             // A limb is as large as its ink, not as the canvas that it shares with the others.
             sprite.pivot = {pivot.x - sprite.inkStart.x, pivot.y - sprite.inkStart.y};
             sprite.size = sprite.inkSize;
+            const auto rebase = [&](ArtBox& box) {
+                box.start = {box.start.x - sprite.inkStart.x, box.start.y - sprite.inkStart.y};
+            };
+            rebase(sprite.solid);
+            std::ranges::for_each(sprite.pieces, rebase);
             sprite.inkStart = {};
             _art.sprites.push_back(std::move(sprite));
         }

@@ -19,6 +19,12 @@ struct ArtPoint {
     double y = 0;
 };
 
+/// A rectangle in art pixels, y down.
+struct ArtBox {
+    ArtPoint start;
+    ArtPoint size;
+};
+
 /// One picture cut from a source file. Positions are measured from the top left of its untrimmed box.
 struct CutSprite {
     std::string name;  // without the atlas
@@ -28,9 +34,11 @@ struct CutSprite {
     std::array<double, 4> slice{};  // left, top, right, bottom
     ArtPoint inkStart;              // the part of the box that `bitmap` covers
     ArtPoint inkSize;
-    Bitmap bitmap;      // empty when nothing is drawn
-    int pageGroup = 0;  // sprites share a page only within a group; 0 is the atlas's common group
-    int file = 0;       // the source file within its atlas, whose sprites are kept on one page where they fit
+    ArtBox solid;                // a part of the box that the picture covers fully at every level and filtering, if any
+    std::vector<ArtBox> pieces;  // the parts of the ink that all its visible pixels lie in, where they save much
+    Bitmap bitmap;               // empty when nothing is drawn
+    int pageGroup = 0;           // sprites share a page only within a group; 0 is the atlas's common group
+    int file = 0;                // the source file within its atlas, whose sprites are kept on one page where they fit
 };
 
 struct CutLimb {

@@ -20,6 +20,17 @@ std::array<Vertex, 4> Corners(const Affine& toScreen, const Rect& rect, const Re
              {toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}}}};
 }
 
+BatchVertex StyleOf(const Paint& paint) {
+    BatchVertex style;
+    style.color = Premultiplied(paint.tint);
+    style.effects = {Clamp01(paint.hitBlend), Clamp01(paint.greyscale), Clamp01(paint.additive), 0};
+    return style;
+}
+
+bool IsUpright(const Affine& toScreen) {
+    return (toScreen.x.y == 0 && toScreen.y.x == 0) || (toScreen.x.x == 0 && toScreen.y.y == 0);
+}
+
 }  // namespace
 
 void ClipPolygon(std::vector<Vertex>& corners, Vec2 point, Vec2 normal) {
@@ -67,16 +78,15 @@ void Renderer::PopClip() {
 }
 
 void Renderer::DrawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
-    if (paint.tint.a <= 0) return;
-    BatchVertex style;
-    style.color = Premultiplied(paint.tint);
-    style.effects = {Clamp01(paint.hitBlend), Clamp01(paint.greyscale), Clamp01(paint.additive), 0};
-    Submit(texture, corners, style);
+    if (paint.tint.a > 0) Submit(texture, corners, StyleOf(paint));
 }
 
 void Renderer::DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv,
-                        const Paint& paint) {
-    DrawPolygon(texture, Corners(toScreen, rect, uv), paint);
+                        const Paint& paint, const Rect& solid) {
+    if (paint.tint.a <= 0) return;
+    const BatchVertex style = StyleOf(paint);
+    const bool isOpaque = style.color[3] == 255 && style.effects.z == 0 && IsUpright(toScreen);
+    Submit(texture, Corners(toScreen, rect, uv), style, isOpaque ? toScreen.Bounds(texture ? solid : rect) : Rect());
 }
 
 void Renderer::FillRect(const Affine& toScreen, const Rect& rect, Color color) {
@@ -104,7 +114,8 @@ void Renderer::DrawField(const Texture& field, const Affine& toScreen, const Rec
 }
 
 // Clipping is done here rather than with the scissor test, which would cost a draw call for every list.
-void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style) {
+void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style,
+                      const Rect& solid) {
     if (corners.size() < 3) return;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
@@ -114,8 +125,9 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, c
     if (!clip.Overlaps(bounds)) return;
     const Vec2 extent = glm::min(bounds.max, clip.max) - glm::max(bounds.min, clip.min);
     if (!(extent.x * extent.y > 0)) return;
+    const Rect cover{glm::max(solid.min, clip.min), glm::min(solid.max, clip.max)};
     if (_clips.size() == 1 || (clip.Contains(bounds.min) && clip.Contains(bounds.max))) {
-        return _batch->Add(texture, corners, style);
+        return _batch->Add(texture, corners, style, cover);
     }
 
     _clipped.assign(corners.begin(), corners.end());
@@ -123,5 +135,5 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> corners, c
     ClipPolygon(_clipped, clip.min, {0, 1});
     ClipPolygon(_clipped, clip.max, {-1, 0});
     ClipPolygon(_clipped, clip.max, {0, -1});
-    if (_clipped.size() >= 3) _batch->Add(texture, _clipped, style);
+    if (_clipped.size() >= 3) _batch->Add(texture, _clipped, style, cover);
 }

@@ -44,8 +44,10 @@ public:
 
     /// A convex polygon. With no texture it is filled with the tint.
     void DrawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
-    /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`.
-    void DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, const Paint& paint);
+    /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`. `solid` is a part of `rect` that the texture covers
+    /// fully; where an opaque paint puts it, nothing drawn before is drawn at all. A plain quad is solid throughout.
+    void DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, const Paint& paint,
+                  const Rect& solid = {});
     void FillRect(const Affine& toScreen, const Rect& rect, Color color);
     /// A shape from a single-channel distance field. `texels` is its block, y counted from the top as in
     /// `Texture::Write`; it is drawn upright in `rect`.
@@ -53,7 +55,8 @@ public:
                    const FieldPaint& paint);
 
 private:
-    void Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style);
+    void Submit(const Texture* texture, std::span<const Vertex> corners, const BatchVertex& style,
+                const Rect& solid = {});
 
     std::unique_ptr<GlBatch> _batch;
     Rect _view;

@@ -47,6 +47,30 @@ TEST_F(ArtBakerTest, PicturesAndSheetsKeepTheirBoxesWhenTrimmed) {
     EXPECT_EQ(bank.Find("A/Icons"), nullptr);
 }
 
+TEST_F(ArtBakerTest, APictureKnowsWhereItIsSolidAndWhereItHoldsNothing) {
+    // Two opaque blocks with a wide gap between them, at two art pixels to a texel.
+    Draw("A/Gap", "data-scale='2'",
+         "<rect x='2' y='2' width='30' height='60'/><rect x='70' y='40' width='28' height='38'/>");
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    const SpriteBank bank(out.Root() / "art");
+    const Sprite& gap = *bank.Find("A/Gap");
+    // The larger block, kept four art pixels (a filtered sample's reach) from its edges; y runs up.
+    EXPECT_EQ(gap.solid, (Rect{{6, 22}, {28, 74}}));
+    ASSERT_FALSE(gap.pieces.empty());
+    float area = 0;
+    for (const Rect& piece : gap.pieces) {
+        area += piece.Size().x * piece.Size().y;
+        EXPECT_TRUE(gap.ink.Contains(piece.min) && gap.ink.Contains(piece.max));
+        EXPECT_FALSE(piece.Contains({50, 40})) << "the middle of the gap";
+    }
+    EXPECT_LT(area, 0.85f * gap.ink.Size().x * gap.ink.Size().y);
+    for (const Vec2& inked : {Vec2(3, 17), Vec2(31, 77), Vec2(71, 3), Vec2(97, 39)}) {
+        EXPECT_TRUE(std::ranges::any_of(gap.pieces, [&](const Rect& piece) { return piece.Contains(inked); }))
+            << inked.x << ' ' << inked.y;
+    }
+}
+
 TEST_F(ArtBakerTest, AFileWithPagesOfItsOwnSharesNone) {
     for (const char* name : {"A/One", "A/Two"}) Draw(name, "", "<circle cx='50' cy='40' r='9'/>");
     Draw("A/Alone", "data-own-pages='true'", "<circle cx='50' cy='40' r='9'/><variant name='Also'/>");

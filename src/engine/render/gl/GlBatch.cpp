@@ -46,22 +46,35 @@ flat in float sampled, level;
 out vec4 result;
 )";
 
-constexpr const char* PlainSampling = "vec4 Sample() { return vec4(1.0); }\n";
-constexpr const char* PageSampling = "vec4 Sample() { return mix(vec4(1.0), textureLod(page, uv, level), sampled); }\n";
-
-constexpr const char* FragmentBody = R"(
-void main() {
-    vec4 texel = Sample();
-    if (effects.w > 0.0) {
-        vec2 cover = clamp((texel.r - effects.xy) * effects.w, 0.0, 1.0);
-        result = mix(outline * cover.y, color, cover.x);
+/// The fragment shader is put together from what a run of polygons uses, so that a software rasteriser does no
+/// work for the rest at every pixel.
+std::string FragmentShader(RunShading shading) {
+    std::string code = FragmentHead;
+    if (!shading.reads) {
+        code += "vec4 Sample() { return vec4(1.0); }\n";
+    } else if (shading.plain) {
+        code += "vec4 Sample() { return mix(vec4(1.0), textureLod(page, uv, level), sampled); }\n";
     } else {
-        result = texel * color;
+        code += "vec4 Sample() { return textureLod(page, uv, level); }\n";
+    }
+    const std::string field = R"(
+        vec2 cover = clamp((texel.r - effects.xy) * effects.w, 0.0, 1.0);
+        result = mix(outline * cover.y, color, cover.x);)";
+    std::string picture = "\n        result = texel * color;";
+    if (shading.effects) {
+        picture += R"(
         result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), effects.y);
         result.rgb = mix(result.rgb, result.aaa, effects.x);
-        result.a *= 1.0 - effects.z;
+        result.a *= 1.0 - effects.z;)";
     }
-})";
+    code += "void main() {\n    vec4 texel = Sample();";
+    if (shading.fields && shading.pictures) {
+        code += "\n    if (effects.w > 0.0) {" + field + "\n    } else {" + picture + "\n    }";
+    } else {
+        code += shading.fields ? field : picture;
+    }
+    return code + "\n}\n";
+}
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -72,11 +85,10 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram(bool isSampling) {
+GLuint BuildProgram(RunShading shading) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, VertexShader);
-    Attach(program, GL_FRAGMENT_SHADER,
-           std::string(FragmentHead) + (isSampling ? PageSampling : PlainSampling) + FragmentBody);
+    Attach(program, GL_FRAGMENT_SHADER, FragmentShader(shading));
     glLinkProgram(program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -86,7 +98,7 @@ GLuint BuildProgram(bool isSampling) {
         Log::Fatal(fmt::format("the graphics driver refused the sprite shader: {}", reason.data()));
     }
     glUseProgram(program);
-    if (isSampling) glUniform1i(glGetUniformLocation(program, "page"), 0);
+    if (shading.reads) glUniform1i(glGetUniformLocation(program, "page"), 0);
     return program;
 }
 
@@ -104,6 +116,20 @@ glm::ivec4 PixelBox(const Rect& rect) {
 }  // namespace
 
 // The less shrunken axis picks the level, or the squeezed middle of a nine-slice would be blurrier than its corners.
+namespace {
+
+/// A rectangle along the screen's axes.
+bool IsUpright(std::span<const Vertex> corners) {
+    if (corners.size() != 4) return false;
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 side = corners[(corner + 1) % 4].position - corners[corner].position;
+        if (side.x != 0 && side.y != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize) {
     const Vec2 along1 = b.position - a.position, along2 = c.position - a.position;
     const float determinant = along1.x * along2.y - along1.y * along2.x;
@@ -158,50 +184,83 @@ void GlBatch::BeginFrame(const Rect& view, Color background) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style) {
-    if (texture) {
-        if (_texture && _texture != texture) Flush();
-        Use(*texture);
-        style.sampled = 1;
+void GlBatch::Add(const Texture* texture, std::span<const Vertex> corners, BatchVertex style, const Rect& cover) {
+    if (_runs.empty() || (texture && _runs.back().texture && _runs.back().texture != texture)) {
+        _runs.push_back({texture, _polygons.size()});
+    } else if (texture) {
+        _runs.back().texture = texture;
     }
+    RunShading& shading = _runs.back().shading;
+    shading.reads |= texture != nullptr;
+    shading.plain |= texture == nullptr;
+    const bool isField = style.effects.w > 0;
+    (isField ? shading.fields : shading.pictures) = true;
+    shading.effects |= !isField && (style.effects.x > 0 || style.effects.y > 0 || style.effects.z > 0);
+
     const auto first = uint32_t(_vertices.size());
     const Vec2 size = texture ? Vec2(texture->Width(), texture->Height()) : Vec2();
+    style.sampled = texture ? 1 : 0;
+    Rect bounds{corners[0].position, corners[0].position};
     for (size_t corner = 0; corner < corners.size(); ++corner) {
         style.corner = corners[corner];
         if (texture && corner >= 2) style.level = TextureLevel(corners[0], corners[corner - 1], corners[corner], size);
         _vertices.push_back(style);
+        bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
     }
-    for (uint32_t last = first + 2; last < _vertices.size(); ++last) {
-        _indices.push_back(first);
-        _indices.push_back(last - 1);
-        _indices.push_back(last);
-    }
+    _polygons.push_back({first, uint32_t(corners.size()), bounds, cover, IsUpright(corners)});
 }
 
-void GlBatch::Use(const Texture& texture) {
-    if (_texture == &texture && !GlTextures::IsStale(texture)) return;
-    _texture = &texture;
-    _textures.Bind(texture, 0);
-}
-
-void GlBatch::UseProgram(bool isSampling) {
-    GLuint& program = _programs[isSampling];
-    if (program == 0) program = BuildProgram(isSampling);
+void GlBatch::UseProgram(RunShading shading) {
+    GLuint& program = _programs[shading.Key()];
+    if (program == 0) program = BuildProgram(shading);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "viewSize"), _viewSize.x, _viewSize.y);
 }
 
 void GlBatch::Flush() {
-    if (!_indices.empty()) {
-        UseProgram(_texture != nullptr);
+    HideCovered(_polygons, _vertices);
+    struct Call {
+        const Texture* texture;
+        RunShading shading;
+        size_t firstIndex;
+        size_t count;
+    };
+    std::vector<Call> calls;
+    for (size_t run = 0; run < _runs.size(); ++run) {
+        const size_t firstIndex = _indices.size();
+        const size_t end = run + 1 < _runs.size() ? _runs[run + 1].firstPolygon : _polygons.size();
+        for (size_t index = _runs[run].firstPolygon; index < end; ++index) {
+            const FramePolygon& polygon = _polygons[index];
+            if (polygon.isHidden) continue;
+            if (polygon.isCut) {
+                for (uint32_t quad = polygon.first; quad < polygon.first + polygon.count; quad += 4) {
+                    _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+                }
+            } else {
+                for (uint32_t last = polygon.first + 2; last < polygon.first + polygon.count; ++last) {
+                    _indices.insert(_indices.end(), {polygon.first, last - 1, last});
+                }
+            }
+        }
+        if (_indices.size() > firstIndex) {
+            calls.push_back({_runs[run].texture, _runs[run].shading, firstIndex, _indices.size() - firstIndex});
+        }
+    }
+    if (!calls.empty()) {
         glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    for (const Call& call : calls) {
+        if (call.texture) _textures.Bind(*call.texture, 0);
+        UseProgram(call.shading);
+        glDrawElements(GL_TRIANGLES, GLsizei(call.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)));
         ++_drawCalls;
     }
     _vertices.clear();
+    _polygons.clear();
+    _runs.clear();
     _indices.clear();
-    _texture = nullptr;
 }
 
 // A software driver bins each frame's triangles in memory of its own and rasterises them later. Nothing but a window's

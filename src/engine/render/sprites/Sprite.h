@@ -23,6 +23,8 @@ struct Sprite {
     const Texture* texture = nullptr;  // null when the picture is blank
     Rect ink;                          // the part of the box that is stored
     Rect uv;                           // the texture coordinates at `ink.min` and `ink.max`
+    Rect solid;                        // a part of the box that the picture covers fully, or none
+    std::vector<Rect> pieces;          // parts of `ink` outside which nothing shows; none when it is drawn whole
 
     bool HasBorder() const { return border != Vec4(); }
     /// The box around the pivot, in world units.

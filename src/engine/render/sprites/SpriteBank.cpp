@@ -56,6 +56,18 @@ Atlas::Atlas(const std::filesystem::path& folder) : _name(folder.filename().stri
         const auto ink = Read<Vec4>(element, "ink"), texels = Read<Vec4>(element, "texels");
         sprite.ink = {{ink.x, ink.y}, {ink.x + ink.z, ink.y + ink.w}};
         sprite.uv = {Vec2(texels.x, texels.y + texels.w) / pageSize, Vec2(texels.x + texels.z, texels.y) / pageSize};
+        std::vector<float> pieces;
+        for (const std::string_view number : Split(element.attribute("pieces").value())) {
+            Parse(number, pieces.emplace_back());
+        }
+        for (size_t index = 0; index + 4 <= pieces.size(); index += 4) {
+            const Vec2 min(pieces[index], pieces[index + 1]);
+            sprite.pieces.push_back({min, min + Vec2(pieces[index + 2], pieces[index + 3])});
+        }
+        if (element.attribute("solid")) {
+            const auto solid = Read<Vec4>(element, "solid");
+            sprite.solid = {{solid.x, solid.y}, {solid.x + solid.z, solid.y + solid.w}};
+        }
     }
 
     for (pugi::xml_node element : root.children("rig")) {

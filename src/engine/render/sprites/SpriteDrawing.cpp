@@ -48,13 +48,20 @@ struct PatchPainter {
 
     /// Stretches `source`, a part of the sprite's box, over `target`.
     void Draw(const Rect& source, const Rect& target) const {
-        const Rect ink = Intersection(source, sprite.ink);
+        if (sprite.pieces.empty()) return DrawPiece(source, target, sprite.ink);
+        for (const Rect& piece : sprite.pieces) DrawPiece(source, target, piece);
+    }
+
+    /// Draws what `piece`, a part of the ink, holds of `source`.
+    void DrawPiece(const Rect& source, const Rect& target, const Rect& piece) const {
+        const Rect ink = Intersection(source, piece);
         if (!HasArea(ink)) return;
         const Rect area = Intersection(Remap(ink, source, target), FilledPart(rect, shape.fillDirection, shape.fill));
         if (!HasArea(area)) return;
         const Rect uv = Remap(Remap(area, target, source), sprite.ink, sprite.uv);
         if (!IsLinear(shape.fillDirection) && shape.fill < 1) return DrawSwept(area, uv);
-        renderer.DrawQuad(sprite.texture, toScreen, area, uv, paint);
+        const Rect solid = Intersection(Remap(Intersection(ink, sprite.solid), source, target), area);
+        renderer.DrawQuad(sprite.texture, toScreen, area, uv, paint, HasArea(solid) ? solid : Rect());
     }
 
     void DrawSliced() const {
@@ -103,7 +110,14 @@ Rect FilledPart(const Rect& rect, FillDirection direction, float amount) {
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen, const Rect& rect,
                 const Paint& paint) {
     if (!sprite.texture) return;
-    renderer.DrawQuad(sprite.texture, toScreen, Remap(sprite.ink, {Vec2(), sprite.size}, rect), sprite.uv, paint);
+    const Rect box{Vec2(), sprite.size};
+    const auto draw = [&](const Rect& piece) {
+        const Rect solid = Intersection(piece, sprite.solid);
+        renderer.DrawQuad(sprite.texture, toScreen, Remap(piece, box, rect), Remap(piece, sprite.ink, sprite.uv), paint,
+                          HasArea(solid) ? Remap(solid, box, rect) : Rect());
+    };
+    if (sprite.pieces.empty()) return draw(sprite.ink);
+    for (const Rect& piece : sprite.pieces) draw(piece);
 }
 
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
