@@ -61,6 +61,12 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
          "row 1: AIType must be"},
+        // Cells that import as no text.
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,ดู,",
+         "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,None,",
+         "KIT_WATCH in Thai is missing: \"None\" stands for no text"},
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,", "KIT_WATCH,보기,0,", "KIT_WATCH in English is missing"},
+        {"strings/ui.csv", "KIT_WATCH,보기,", "NONE,보기,", "the key \"NONE\" stands for no key"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.from);
