@@ -38,8 +38,8 @@ struct Save {
     std::vector<int> List{1};
     std::vector<int> Slots{0, 0};
     std::vector<int> Hidden{4};
-    std::map<eCoin, float> Purse{{eCoin::GOLD, 0.1f}};
-    std::map<int, std::vector<std::shared_ptr<Item>>> Boxes;
+    StoredMap<eCoin, float> Purse{{eCoin::GOLD, 0.1f}};
+    StoredMap<int, std::vector<std::shared_ptr<Item>>> Boxes;
     std::shared_ptr<Item> Made = std::make_shared<Item>(Item{{7}, 3});
     std::shared_ptr<Item> Absent;
 
@@ -113,6 +113,23 @@ TEST(StoredFieldsTest, FillsWhatTheConstructorMade) {
 
     const Save nulls = Read(R"({"List":null,"Purse":null,"Made":null})");
     EXPECT_TRUE(nulls.List.empty() && nulls.Purse.empty() && !nulls.Made);
+}
+
+TEST(StoredFieldsTest, KeepsMapsInTheOrderInWhichKeysCameIn) {
+    StoredMap<int, int> made;
+    made[30] = 1;
+    made[-1] = 2;
+    made[30] = 3;
+    made.try_emplace(7, 4);
+    EXPECT_EQ(Stored::ToJson(made), R"({"30":3,"-1":2,"7":4})");
+    erase_if(made, [](const auto& entry) { return entry.first == -1; });
+    EXPECT_EQ(Stored::ToJson(made), R"({"30":3,"7":4})");
+    EXPECT_EQ(made.find(7)->second, 4);
+
+    // What the constructor put in keeps its place; the rest follows the text, where the last of a key wins.
+    const Save save = Read(R"({"Purse":{"9":1,"GOLD":2,"GEM":3,"9":4},"Boxes":{"8":[],"-3":[],"5":[]}})");
+    EXPECT_EQ(Stored::ToJson(save.Purse), R"({"GOLD":2.0,"9":4.0,"GEM":3.0})");
+    EXPECT_EQ(Stored::ToJson(save.Boxes), R"({"8":[],"-3":[],"5":[]})");
 }
 
 TEST(StoredFieldsTest, RefusesWhatItCannotConvert) {

@@ -93,7 +93,7 @@ TEST_F(Streams, HaveSeedsForShopGachasAndForWhatWasDrawn) {
     EXPECT_EQ(random.GetProbability(std::array{0, 1}, 63), 1);
 
     using testing::Key;
-    EXPECT_THAT(Record().RndData->RndValues, ElementsAre(Key(1), Key(2), Key(3), Key(61), Key(63)));
+    EXPECT_THAT(Record().RndData->RndValues, ElementsAre(Key(61), Key(1), Key(2), Key(3), Key(63)));
 }
 
 }  // namespace

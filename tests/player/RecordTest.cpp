@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
 #include "player/PlayerFixture.h"
+#include "tables/rows/ClipTables.h"
 
 namespace {
 
@@ -31,6 +32,29 @@ TEST_F(Loading, MakesANewPlayer) {
     EXPECT_EQ(Player().BossStageInfo()->TID(), 11001);
     EXPECT_EQ(Record().MissionDatas.size(), 2u);
     EXPECT_EQ(Record().LastLogoutTime, 0);
+}
+
+TEST_F(Loading, StoresMapsInTheOrderOfTheRulesThatFilledThem) {
+    tables->Load<GachaTableData>("ID,IsShop\n61,true\n62,false\n7,true");
+    NewPlayer();
+    Player().OnSave(false, 0);
+    EXPECT_THAT(
+        StoredJson(),
+        HasSubstr(R"("OwnCost":{"GEAR":10.0,"CRYSTAL":0.0,"AD_SKIP":5.0,"FREE_BOSS_KEY":1.0,"CASH_BOSS_KEY":0.0})"));
+    EXPECT_THAT(StoredJson(),
+                testing::ContainsRegex(R"("RndValues":\{"61":[0-9]+,"7":[0-9]+,"1":[0-9]+,"2":[0-9]+,"3":[0-9]+\})"));
+
+    // A record read and written again keeps the order of its text, and what loading adds comes after it.
+    Store(R"({"StageInfo":{"_TID":101},"OwnCost":{"CASH_BOSS_KEY":2.0,"AD_SKIP":1.0},"GachaCount_01":{"9":1,"2":3},
+        "RndData":{"RndValues":{"3":5,"1":6}}})");
+    Player().ReloadUserData();
+    Player().OnSave(false, 0);
+    const std::string stored = StoredJson();
+    EXPECT_THAT(
+        stored,
+        HasSubstr(R"("OwnCost":{"CASH_BOSS_KEY":2.0,"AD_SKIP":1.0,"GEAR":10.0,"CRYSTAL":0.0,"FREE_BOSS_KEY":1.0})"));
+    EXPECT_THAT(stored, HasSubstr(R"("GachaCount_01":{"9":1,"2":3})"));
+    EXPECT_THAT(stored, HasSubstr(R"("RndValues":{"3":5,"1":6})"));
 }
 
 TEST_F(Loading, BringsBackWhatWasSavedAndOwnsTheStagesWeapons) {

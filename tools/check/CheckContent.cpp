@@ -17,6 +17,7 @@ std::vector<std::string> CheckContent(EngineOptions options) {
     CheckReferences();
     CheckAssumptions();
     CheckTexts();
+    CheckGradePromises();
     CheckTemplates();
     CheckScreens();
     CheckTutorials();

@@ -17,6 +17,9 @@ void CheckReferences();
 void CheckAssumptions();
 /// Every text exists in every language, with the placeholders of the English one and characters that a font draws.
 void CheckTexts();
+/// Every text that promises clips of a grade or better, by ending its key in the grade's name, names that grade in
+/// every language, and each row that it describes gives no clip below it.
+void CheckGradePromises();
 /// Every template builds, and the texts and sounds that it names exist.
 void CheckTemplates();
 /// Every screen has a template.

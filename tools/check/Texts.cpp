@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
+#include "tables/import/Cells.h"
 #include "tables/import/Csv.h"
 #include "tables/rows/StringTableData.h"
 
@@ -22,8 +23,16 @@ std::multiset<std::string_view> MarksOf(std::string_view text) {
     return marks;
 }
 
-std::string ProblemOf(std::string_view text, std::string_view english) {
-    if (text.empty()) return "is missing";
+/// What importing takes from a cell: "0" and "none" stand for no text.
+std::string Imported(std::string_view cell) {
+    std::string text;
+    ReadCell(cell, text);
+    return text;
+}
+
+std::string ProblemOf(std::string_view cell, std::string_view englishCell) {
+    const std::string text = Imported(cell), english = Imported(englishCell);
+    if (text.empty()) return cell.empty() ? "is missing" : fmt::format("is missing: \"{}\" stands for no text", cell);
     if (MarksOf(text) != MarksOf(english)) return "has other placeholders or tags than the English";
     for (size_t offset = 0; offset < text.size();) {
         const char32_t character = Utf8::Next(text, offset);
@@ -45,7 +54,11 @@ void CheckTexts() {
         std::erase_if(records,
                       [](const CsvRecord& row) { return row.Line == 1 || row.Cells.size() != Columns.size(); });
         for (const CsvRecord& row : records) {
-            if (!keys.insert(row.Cells[0]).second) Log::Error("{}:{}: {} is there twice", file, row.Line, row.Cells[0]);
+            if (Imported(row.Cells[0]).empty()) {
+                Log::Error("{}:{}: the key \"{}\" stands for no key", file, row.Line, row.Cells[0]);
+            } else if (!keys.insert(row.Cells[0]).second) {
+                Log::Error("{}:{}: {} is there twice", file, row.Line, row.Cells[0]);
+            }
         }
         for (size_t column = 1; column < Columns.size(); ++column) {
             Fonts::Get().SetFallbacks(Fonts::ListFor(Columns[column]));

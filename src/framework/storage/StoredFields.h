@@ -8,6 +8,7 @@
 
 #include "engine/base/Enum.h"
 #include "framework/storage/StoredJson.h"
+#include "framework/storage/StoredMap.h"
 
 /// The stored fields of one record. A record lists them once, and that list serves both writing and reading:
 ///
@@ -18,7 +19,7 @@
 ///     }
 ///
 /// A field may be a bool, an integer, a float, a std::string, an enumeration, another record, or a std::shared_ptr,
-/// std::vector or map of any of these. Reading fills a record that is already constructed: a member that the text
+/// std::vector or StoredMap of any of these. Reading fills a record that is already constructed: a member that the text
 /// lacks keeps its value, lists are appended to, map entries are set by key, and null empties a list, map or
 /// pointer. A record that has `void AfterRead()` is told when its members are in.
 class StoredFieldList {
@@ -58,7 +59,10 @@ concept Record = requires(T& record, StoredFieldList& fields) {
     record.StoredFields(fields);
 };
 template <class T>
-concept Map = requires {
+concept Map = std::same_as<T, StoredMap<typename T::key_type, typename T::mapped_type>>;
+/// A map that keeps its keys in an order of its own, which would write a record in an order that no rule gave it.
+template <class T>
+concept OtherMap = !Map<T> && requires {
     typename T::mapped_type;
 };
 template <class T>
@@ -112,6 +116,7 @@ void Write(StoredWriter& writer, const T& value) {
         }
         writer.EndObject();
     } else {
+        static_assert(!OtherMap<T>, "a stored map is a StoredMap, which keeps the order in which keys came in");
         static_assert(Record<T>, "a stored record needs StoredFields(StoredFieldList&)");
         StoredFieldList fields;
         // Listing takes the fields' addresses; writing leaves them as they are.
@@ -153,6 +158,7 @@ void Read(StoredToken token, T& value) {
             value[FromText<typename T::key_type>(key)] = std::move(item);
         }
     } else {
+        static_assert(!OtherMap<T>, "a stored map is a StoredMap, which keeps the order in which keys came in");
         static_assert(Record<T>, "a stored record needs StoredFields(StoredFieldList&)");
         if (token.IsNull()) return;
         StoredFieldList fields;

@@ -42,6 +42,60 @@ T ParseNumber(std::string_view text) {
     return value;
 }
 
+using Json = nlohmann::ordered_json;
+
+/// Builds the tree of a text with each object's members in the order of the text. It appends them without looking
+/// for an earlier member of the same name, which would make a large object slow to read; readers take the members in
+/// order, so that the last of two with one name wins.
+class OrderedTree final : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        _key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    Json& Place(Json value) {
+        if (_open.empty()) return root = std::move(value);
+        Json& parent = *_open.back();
+        if (parent.is_array()) return parent.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        // The object's own vector, past the search for a member of that name.
+        auto& members = static_cast<Json::object_t::Container&>(parent.get_ref<Json::object_t&>());
+        return members.emplace_back(std::move(_key), std::move(value)).second;
+    }
+    template <class T>
+    bool Put(T&& value) {
+        Place(Json(std::forward<T>(value)));
+        return true;
+    }
+    bool Open(Json container) {
+        // A container that is open is the last in its own parent, which grows no more until it closes.
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> _open;
+    std::string _key;
+};
+
 std::int64_t InRange(std::int64_t value, std::int64_t min, std::int64_t max) {
     if (value < min || value > max) throw StoredFormatError(OutOfRange);
     return value;
@@ -104,9 +158,9 @@ void StoredWriter::Append(std::string_view token) {
 void StoredToken::Parse(std::string_view json, const std::function<void(StoredToken)>& read) {
     CheckDepth(json);
     // The parser's own messages quote the text, and these messages end up in logs.
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded()) throw StoredFormatError("the JSON is malformed");
-    read(StoredToken(root));
+    OrderedTree tree;
+    if (!Json::sax_parse(json, &tree)) throw StoredFormatError("the JSON is malformed");
+    read(StoredToken(tree.root));
 }
 
 bool StoredToken::IsNull() const {
@@ -157,14 +211,14 @@ float StoredToken::Float() const {
 std::vector<StoredToken> StoredToken::Items() const {
     if (!_value->is_array()) Refuse("an array");
     std::vector<StoredToken> items;
-    for (const nlohmann::json& item : *_value) items.push_back(StoredToken(item));
+    for (const Json& item : *_value) items.push_back(StoredToken(item));
     return items;
 }
 
 std::vector<std::pair<std::string_view, StoredToken>> StoredToken::Members() const {
     if (!_value->is_object()) Refuse("an object");
     std::vector<std::pair<std::string_view, StoredToken>> members;
-    for (const auto& [name, value] : _value->get_ref<const nlohmann::json::object_t&>()) {
+    for (const auto& [name, value] : _value->get_ref<const Json::object_t&>()) {
         if (!name.starts_with('$')) members.emplace_back(name, StoredToken(value));
     }
     return members;

@@ -59,15 +59,15 @@ public:
     float Float() const;
 
     std::vector<StoredToken> Items() const;
-    /// The members of an object, without metadata members such as "$type".
+    /// The members of an object in the order of the text, without metadata members such as "$type".
     std::vector<std::pair<std::string_view, StoredToken>> Members() const;
 
     static std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max);
 
 private:
-    explicit StoredToken(const nlohmann::json& value) : _value(&value) {}
+    explicit StoredToken(const nlohmann::ordered_json& value) : _value(&value) {}
 
     [[noreturn]] void Refuse(std::string_view expected) const;
 
-    const nlohmann::json* _value;
+    const nlohmann::ordered_json* _value;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
+#include "framework/storage/StoredMap.h"
 
 class StoredFieldList;
 
 /// The seeds of the `RandomController`'s streams.
 class RandomData {
 public:
-    std::map<int, int> RndValues;  // by stream key
+    StoredMap<int, int> RndValues;  // by stream key, in the order in which they were seeded
 
     /// A key without a seed gets one.
     int GetSeed(int key);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "framework/scenes/SceneType.h"
+#include "framework/storage/StoredMap.h"
 #include "player/record/RecordsFwd.h"
 #include "tables/TableEnums.h"
 
@@ -40,14 +40,14 @@ public:
     std::shared_ptr<::AttendData> AttendData;
     RecordList<MissionData> MissionDatas;  // today's unclaimed missions; the first is the current one
     std::shared_ptr<EventMissionData> EventMission;
-    std::map<eCostType, float> OwnCost;
-    std::map<eSceneType, int64_t> GoldAdsDelay;  // ticks: when gold for an ad is offered again
-    std::map<int, int> GachaCount_01;            // the pity counter of each gacha group
+    StoredMap<eCostType, float> OwnCost;          // in the order of the new-player defaults
+    StoredMap<eSceneType, int64_t> GoldAdsDelay;  // ticks: when gold for an ad is offered again
+    StoredMap<int, int> GachaCount_01;            // the pity counter of each gacha group
     std::shared_ptr<PopupPackageData> ActivePopupPackage;
     std::shared_ptr<PassData> MissionPassData;
     std::shared_ptr<BattlePlayData> StagePlayData;
     std::shared_ptr<BattlePlayData> BossPlayData;
-    std::map<eSceneType, RecordList<CarBoxInfo>> PlayerSaveBox;
+    StoredMap<eSceneType, RecordList<CarBoxInfo>> PlayerSaveBox;
     std::shared_ptr<RandomData> RndData;
     std::shared_ptr<::PatrolData> PatrolData;
 

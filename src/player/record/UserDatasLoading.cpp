@@ -112,7 +112,7 @@ UserDatas UserDatas::ForStorage() const {
 }
 
 void UserDatas::AddMissingBalances() {
-    std::erase_if(OwnCost, [](const auto& balance) { return !std::isfinite(balance.second); });
+    erase_if(OwnCost, [](const auto& balance) { return !std::isfinite(balance.second); });
     OwnCost.try_emplace(eCostType::GEAR, LocalGameData::Value().DefaultGearValue);
     OwnCost.try_emplace(eCostType::CRYSTAL, 0);
     OwnCost.try_emplace(eCostType::AD_SKIP, StartingAdSkips);

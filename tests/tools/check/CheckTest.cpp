@@ -61,6 +61,25 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
          "row 1: AIType must be"},
+        // Cells that import as no text.
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,ดู,",
+         "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,None,",
+         "KIT_WATCH in Thai is missing: \"None\" stands for no text"},
+        {"strings/ui.csv", "KIT_WATCH,보기,Watch,", "KIT_WATCH,보기,0,", "KIT_WATCH in English is missing"},
+        {"strings/ui.csv", "KIT_WATCH,보기,", "NONE,보기,", "the key \"NONE\" stands for no key"},
+        // Texts that promise clips of a grade or better.
+        {"tables/GachaTable.csv", "3012,False,False,ALL,12,0,0,0,0,", "3012,False,False,ALL,12,0,0,0,100,",
+         "row 3012: REWARD_INFO_CLIP_EPIC promises clips of EPIC (\"Epic\") or better, but it gives MAGIC"},
+        {"tables/AttendTable.csv", "72,7,False,CLIP_GACHA,REWARD_INFO_CLIP_EPIC,4,",
+         "72,7,False,CLIP_GACHA,REWARD_INFO_CLIP_EPIC,3,", "row 72: REWARD_INFO_CLIP_EPIC promises"},
+        {"tables/AttendTable.csv", "61,6,False,GEAR,REWARD_INFO_GEAR,", "61,6,False,GEAR,REWARD_INFO_CLIP_EPIC,",
+         "row 61: REWARD_INFO_CLIP_EPIC promises clips of EPIC (\"Epic\") or better, but it gives none"},
+        {"tables/PassItemTable.csv", "205,2,5,62051,,REWARD_INFO_CLIP_EPIC", "205,2,5,61051,,REWARD_INFO_CLIP_EPIC",
+         "row 205: REWARD_INFO_CLIP_EPIC promises clips of EPIC (\"Epic\") or better, but it gives RARE"},
+        {"strings/game.csv", "A random clip, Good or better.", "A random clip, Rare or better.",
+         "REWARD_INFO_CLIP_RARE in English promises RARE but does not name it"},
+        {"strings/game.csv", "คลิปสุ่ม ระดับเอปิกขึ้นไป", "คลิปสุ่ม ระดับหายากขึ้นไป",
+         "REWARD_INFO_CLIP_EPIC in Thai promises EPIC"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.from);
@@ -75,6 +94,14 @@ TEST(CheckTest, AClipIsReadEvenWhileNoRowNamesIt) {
     broken.Write("animations/Bodys/Shoot_TYPE_09.xml",
                  "<Clip length=\"0.3\">\n  <Track node=\"body\" rot=\"x\"/>\n</Clip>");
     EXPECT_THAT(broken.Check(), Contains(HasSubstr("animations/Bodys/Shoot_TYPE_09.xml:2: <Track>: rot cannot be")));
+}
+
+TEST(CheckTest, AClipGachaIsComparedWithTheTextOfEachRowThatDrawsIt) {
+    Content broken;
+    broken.Edit("tables/ETCTable.csv", "AttendClipGachaTID,3011,", "AttendClipGachaTID,3001,");
+    EXPECT_THAT(broken.Check(),
+                Contains("tables/AttendTable.csv:6: row 51: REWARD_INFO_CLIP_RARE promises clips of RARE (\"Good\") or "
+                         "better, but it gives NORMAL (\"Common\")"));
 }
 
 TEST(CheckTest, ARuleOfAWholeTableIsReportedOnItsFirstLine) {
