@@ -61,6 +61,10 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
          "row 1: AIType must be"},
+        {"tables/PassTable.csv", "PASS_ROAD_INFO,8760,", "PASS_ROAD_INFO,240,",
+         "row 6001: it ends before a player can reach its last level, which takes 11 whole days"},
+        {"remote_config.json", R"("Days": 7,)", R"("Days": 5,)",
+         "EventMission: it runs 5 days, fewer than the 7 of event 1"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.from);
