@@ -34,12 +34,22 @@ TEST_F(RemoteConfig, EventsAreNamedAndTheirFilesStayBounded) {
     for (const Path& file : FilesBelow(data.Root(), ".jsonl")) EXPECT_LE(file_size(file), AnalyticsFile::MaxFileSize);
 }
 
-TEST_F(RemoteConfig, TheShippedOneRunsAnEventForYearsAndWelcomesWithAGift) {
+TEST_F(RemoteConfig, TheShippedOneRunsTheRallyForItsWeekAndWelcomesWithAGift) {
     using namespace std::chrono;
-    for (const sys_days day : {2026y / 12 / 26, 2027y / 3 / 1, 2035y / 1 / 1}) {
-        options.simulatedStart = day;
+    const struct {
+        const char* at;
+        sys_time<hours> time;
+        bool isRunning;
+    } cases[] = {{"the day before", sys_days(2027y / 2 / 28), false},
+                 {"its first day", sys_days(2027y / 3 / 1), true},
+                 {"its last hour", sys_days(2027y / 3 / 7) + 23h, true},
+                 {"the day after", sys_days(2027y / 3 / 8), false},
+                 {"months later", sys_days(2027y / 6 / 1), false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.at);
+        options.simulatedStart = test.time;
         Start();
-        EXPECT_TRUE(User().EventMissionCtr->IsCan());
+        EXPECT_EQ(User().EventMissionCtr->IsCan(), test.isRunning);
         EXPECT_TRUE(User().NotifiCtr->IsShow() && User().NotifiCtr->IsCanReward());
         EXPECT_FALSE(Remote().IsOfferwal());
     }

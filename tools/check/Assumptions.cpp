@@ -1,8 +1,14 @@
 #include <numeric>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "check/Checks.h"
 #include "check/Finding.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Settings.h"
+#include "engine/base/Files.h"
+#include "services/RemoteRecords.h"
 #include "tables/rows/ClipTables.h"
 #include "tables/rows/DailyTables.h"
 #include "tables/rows/ETCTableData.h"
@@ -21,6 +27,7 @@ namespace {
 constexpr int FirstBossStage = 11001;
 constexpr int ClipSlots = 6;
 constexpr int DaysInWeek = 7;
+constexpr int HoursInDay = 24;
 constexpr int LastReservedStream = 3;
 constexpr int PlasmaSlowDebuff = 1;
 
@@ -270,6 +277,49 @@ void CheckRoulette(const RouletteTableData& machine, const Finding& check) {
     }
 }
 
+/// The fewest whole days of every daily mission that raise a pass from level 1 to its last level, each claim adding
+/// "ClearMissionPassExp" and raising at most one level; none when claims add nothing.
+std::optional<int64_t> DaysToLastLevel(const PassTableData& pass) {
+    int lastLevel = 1;
+    const auto isOwn = [&](const auto& row) {
+        return row.GroupID == pass.FreeItemGroupID || row.GroupID == pass.BuyItemGroupID;
+    };
+    for (const auto* item : RowsWhere<PassItemTableData>(isOwn)) lastLevel = std::max(lastLevel, item->Level);
+    const int64_t levels = lastLevel - 1, perLevel = Constant("MaxMissionPassExp");
+    const int64_t perClaim = Constant("ClearMissionPassExp"), perDay = Constant("DailyMissionCount");
+    if (levels == 0) return 0;
+    if (perClaim <= 0 || perDay <= 0) return std::nullopt;
+    const int64_t claims = std::max(levels, (levels * perLevel + perClaim - 1) / perClaim);
+    return (claims + perDay - 1) / perDay;
+}
+
+/// The event that the shipped remote configuration announces runs at least as many days as the event has, so that a
+/// player who joins on its first day can reach the last one.
+void CheckAnnouncedEvent() {
+    const std::string source = Settings::Get().Text("remote_config");
+    if (source.empty() || source.starts_with("http://") || source.starts_with("https://")) return;
+    const std::optional<std::string> text = ReadFile(Assets::Get().ContentFolder() / source);
+    const auto root = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const std::string key(RemoteRecords::EventKey);
+    if (!root.is_object() || !root.contains(key)) return;
+
+    const nlohmann::json& value = root[key];
+    const std::optional<EventData> event =
+        RemoteRecords::ReadEvent(value.is_string() ? value.get<std::string>() : value.dump());
+    if (!event || event->IsEmpty()) return;
+    const size_t at = std::min(text->find(fmt::format("\"{}\"", key)), text->size());
+    const auto line = std::count(text->begin(), text->begin() + static_cast<ptrdiff_t>(at), '\n') + 1;
+    const auto report = [&](std::string_view problem) { Log::Error("{}:{}: {}: {}", source, line, key, problem); };
+
+    const auto* row = RowOf<EventTableData>(event->TID);
+    if (!row) return report(fmt::format("EventTable has no row {}", event->TID));
+    const auto days = RowsWhere<EventItemTableData>([&](const auto& day) { return day.GroupID == row->Group; });
+    int lastDay = 0;
+    for (const auto* day : days) lastDay = std::max<int>(lastDay, day->Day);
+    if (event->Days < lastDay)
+        report(fmt::format("it runs {} days, fewer than the {} of event {}", event->Days, lastDay, row->ID));
+}
+
 void CheckLobby() {
     std::set<int> days;
     for (const auto* row : AllRows<AttendTableData>()) days.insert(row->Day);
@@ -289,6 +339,11 @@ void CheckLobby() {
             };
             check.Needs(AnyRow<PassItemTableData>(isPremium), "level {} has no premium item", item->Level);
         }
+        // The day on which it starts may be nearly over.
+        const std::optional<int64_t> days = DaysToLastLevel(pass);
+        check.Needs(days && pass.Timer >= HoursInDay * (*days + 1),
+                    "it ends before a player can reach its last level, which takes {} whole days of daily missions",
+                    days.value_or(-1));
     });
     for (int slot = 1; slot <= Constant("DailyMissionCount"); ++slot) {
         Finding(eTableType::MissionTable).Group(&MissionTableData::NumberMin, slot);
@@ -311,6 +366,7 @@ void CheckLobby() {
     CheckEach<MissionTableData>(checkNeed);
     CheckEach<EventItemTableData>(checkNeed);
     CheckEach<RouletteTableData>(CheckRoulette);
+    CheckAnnouncedEvent();
 
     for (const auto& content : EnumMembers<eContentType>) {
         const bool isGuarded =

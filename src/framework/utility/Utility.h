@@ -112,6 +112,8 @@ public:
     static int ROUNDDOWN(float value, int multiple);
     /// Hundredths of a percent as a percentage with at most one decimal: 1250 is "12.5".
     static std::string ConvertToSmartPercentage(int value);
+    /// An attack speed of the tables as the attacks a second that it adds, with at most two decimals: 5000 is "0.5".
+    static std::string ConvertToAttacksASecond(int value);
     static std::string GetCostumStat(eStatType statType, int value);
     static std::string GetConvertEnhanceValue(std::string_view info, eWeaponEnhanceType type, int value);
     /// "3/5", with the first number in red while it falls short.

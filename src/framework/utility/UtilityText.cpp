@@ -1,8 +1,10 @@
 #include "engine/assets/Settings.h"
 #include "engine/host/About.h"
 #include "engine/host/Host.h"
+#include "framework/utility/ConvertMoney.h"
 #include "framework/utility/Utility.h"
 #include "platform/Codec.h"
+#include "player/stats/StatMath.h"
 #include "tables/TableEnums.h"
 #include "tables/TableManager.h"
 
@@ -32,6 +34,10 @@ std::string Utility::ConvertToSmartPercentage(int value) {
     return fmt::format("{:.10g}", static_cast<double>(std::lround(value / 10.0)) / 10);
 }
 
+std::string Utility::ConvertToAttacksASecond(int value) {
+    return ConvertMoney::ToDecimalString(AttacksASecond(value), 2);
+}
+
 std::string Utility::GetCostumStat(eStatType statType, int value) {
     const TableManager& tables = TableManager::Instance();
     switch (statType) {
@@ -48,6 +54,8 @@ std::string Utility::GetConvertEnhanceValue(std::string_view info, eWeaponEnhanc
     const int amount = std::abs(value);
     if (type == eWeaponEnhanceType::ADD_ALL_SKILL) return tables.GetString(info);
     if (IsCounted(type)) return tables.GetString(info, amount / Value10000);
+    if (type == eWeaponEnhanceType::ATTACK_SPEED_01 || type == eWeaponEnhanceType::ATTACK_SPEED_02)
+        return tables.GetString(info, ConvertToAttacksASecond(amount));
     return tables.GetString(info, ConvertToSmartPercentage(amount));
 }
 

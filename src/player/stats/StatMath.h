@@ -10,6 +10,12 @@ constexpr float PerMyriad(int value) {
     return static_cast<float>(static_cast<double>(value) / Myriad);
 }
 
+/// Attacks a second at an attack speed of the tables. A skill's own speed and those of its enhancements add up, so an
+/// enhancement adds the same number of attacks a second to whichever weapon takes it.
+constexpr float AttacksASecond(int attackSpeed) {
+    return PerMyriad(attackSpeed);
+}
+
 /// The whole ones in a per-myriad value: 25000 has 2.
 inline int WholeUnits(int value) {
     return FloorToInt(static_cast<double>(value) / Myriad);

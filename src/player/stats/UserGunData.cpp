@@ -31,7 +31,7 @@ int UserGunData::NeedGear() const {
 }
 
 float UserGunData::AttackSpeed() const {
-    return PerMyriad(Skill->Attack_Speed);
+    return AttacksASecond(Skill->Attack_Speed);
 }
 
 float UserGunData::Cooltime() const {

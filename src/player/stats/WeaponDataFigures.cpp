@@ -54,11 +54,11 @@ float WeaponData::AttackCount_02() const {
 }
 
 float WeaponData::AttackSpeed_01() const {
-    return PerMyriad(Skill_01->Attack_Speed + GetEnhanceValue(ATTACK_SPEED_01));
+    return AttacksASecond(Skill_01->Attack_Speed + GetEnhanceValue(ATTACK_SPEED_01));
 }
 
 float WeaponData::AttackSpeed_02() const {
-    return PerMyriad(SkillOf(true).Attack_Speed + GetEnhanceValue(ATTACK_SPEED_02));
+    return AttacksASecond(SkillOf(true).Attack_Speed + GetEnhanceValue(ATTACK_SPEED_02));
 }
 
 int WeaponData::ArrowCount_01() const {

@@ -22,6 +22,8 @@ std::string Figure(const EnhanceAbilityTableData& table) {
         case ARROW_COUNT_02:
         case PIERCE_01:
         case PIERCE_02: return std::to_string(RoundToInt(static_cast<float>(table.Stat) * Utility::Cal_10000));
+        case ATTACK_SPEED_01:
+        case ATTACK_SPEED_02: return Utility::ConvertToAttacksASecond(table.Stat);
         case ADD_SKILL_10_PERCENT: return "10";
         case CHANGE_SKILL_01:
             return Utility::ConvertToSmartPercentage(skill() && skill()->Debuff ? skill()->Debuff->Value : 0);

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleScreens.h"
 #include "engine/host/Host.h"
 #include "framework/options/OptionValues.h"
+#include "framework/utility/Utility.h"
 #include "player/Lookup.h"
 #include "player/record/BattlePlayData.h"
 #include "player/stats/PlayerCarInfo.h"
@@ -8,6 +9,7 @@
 #include "screens/battle/UIPopupSelectEnhance.h"
 #include "support/BattleFixture.h"
 #include "tables/rows/SurvivorTables.h"
+#include "tables/rows/WeaponTables.h"
 #include "units/car/BoxObject.h"
 
 namespace {
@@ -102,6 +104,46 @@ TEST_F(BattleScreensTest, ASecondPickPaysNothing) {
     popup.OnClickSlot(1);
     EXPECT_EQ(box->SelectWeapon->SelectEnhanceTIDs.size(), 1u);
     EXPECT_EQ(Play().GetOwnGold(), 100000 - price);
+}
+
+// The figure is the attacks a second that the enhancement adds, which is the same for every weapon.
+TEST_F(BattleScreensTest, AnAttackSpeedEnhancementSaysWhatItAdds) {
+    using enum eWeaponEnhanceType;
+    const struct {
+        int weapon;
+        eWeaponEnhanceType type;
+        const char* text;
+        float added;
+    } cases[] = {
+        {Saw, ATTACK_SPEED_01, "Attacks per second +1.2", 1.2f},
+        {Gatling, ATTACK_SPEED_01, "Attacks per second +2.5", 2.5f},
+        {Gatling, ATTACK_SPEED_02, "Skill attacks per second +6", 6},
+        {Spikes, ATTACK_SPEED_01, "Attacks per second +0.5", 0.5f},
+    };
+    EnterStage();
+    Play().SetOwnGoldValue(100000);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        const auto box = AddBox(test.weapon);
+        WeaponData& weapon = *box->SelectWeapon;
+        const EnhanceAbilityTableData* row = nullptr;
+        for (const auto* option :
+             RowsWhere<EnhanceAbilityTableData>([&](auto& r) { return r.WeaponID == test.weapon; }))
+            option->Type == test.type ? void(row = option) : weapon.SelectEnhanceTIDs.push_back(option->ID);
+        ASSERT_TRUE(row);
+
+        auto& popup = Open<UIPopupSelectEnhance>(Enhance::Data{.Target = box});
+        ASSERT_THAT(popup.Candidates(), testing::ElementsAre(row));
+        EXPECT_EQ(TextOf(eUIType::Enhance, "Effect"), test.text);
+        EXPECT_EQ(Utility::GetConvertEnhanceValue(row->Info, row->Type, row->Stat), test.text);  // as a clip's
+
+        const auto speed = [&] {
+            return test.type == ATTACK_SPEED_01 ? weapon.AttackSpeed_01() : weapon.AttackSpeed_02();
+        };
+        const float before = speed();
+        popup.OnClickSlot(0);
+        EXPECT_NEAR(speed() - before, test.added, 1e-4);
+    }
 }
 
 TEST_F(BattleScreensTest, ASecondDoublingKeepsThePayout) {

@@ -80,6 +80,10 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
          "REWARD_INFO_CLIP_RARE in English promises RARE but does not name it"},
         {"strings/game.csv", "คลิปสุ่ม ระดับเอปิกขึ้นไป", "คลิปสุ่ม ระดับหายากขึ้นไป",
          "REWARD_INFO_CLIP_EPIC in Thai promises EPIC"},
+        {"tables/PassTable.csv", "PASS_ROAD_INFO,8760,", "PASS_ROAD_INFO,240,",
+         "row 6001: it ends before a player can reach its last level, which takes 11 whole days"},
+        {"remote_config.json", R"("Days": 7,)", R"("Days": 5,)",
+         "EventMission: it runs 5 days, fewer than the 7 of event 1"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.from);
