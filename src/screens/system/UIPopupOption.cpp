@@ -106,10 +106,6 @@ void UIPopupOption::OnChangeLang(int index) {
 Routine UIPopupOption::ReloadLanguage() {
     UIManager& screens = UIManager::Instance();
     screens.ActiveUI(eUIType::LoadingData);
-    // Were it still on its way when the texts arrive, it would open afterwards and stay.
-    do co_await NextFrame();
-    while (screens.IsLoading(eUIType::LoadingData));
-
     Routine load = TableManager::Instance().LoadLangTable();
     co_await load;
     IsLoadLang = false;
