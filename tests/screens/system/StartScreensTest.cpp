@@ -10,7 +10,7 @@ namespace {
 
 using StartScreensTest = ScreenFixture;
 
-TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndStaysOnTheBackKey) {
+TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndClosesOnTheBackKey) {
     for (const auto& [language, logo] :
          {std::pair(SystemLanguage::Korean, "BI_Kor"), {SystemLanguage::German, "BI_En"}}) {
         OptionValues::SetLang(OptionValues::GetGlobalLangNum(language));
@@ -18,7 +18,7 @@ TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndStaysOnTheBackKey) {
         EXPECT_EQ(FindNode(Open(eUIType::Title).GetNode(), "Logo")->Get<Image>()->GetSprite()->name, logo);
     }
     PressBack();
-    EXPECT_TRUE(IsOpen(eUIType::Title));
+    EXPECT_FALSE(IsOpen(eUIType::Title));
 }
 
 TEST_F(StartScreensTest, ATapEndsAPagesAnimationBeforeItTurnsThePage) {
