@@ -71,7 +71,7 @@ public:
     void ActiveUI(eUIType type, OpenData data = {}, Callback loadCall = nullptr);
     /// Loads a screen without showing it.
     void Preload(eUIType type, OpenData data = {});
-    /// Closes a screen that is open.
+    /// Closes a screen that is open, or that is being loaded: then it closes as soon as it has opened.
     void Deactive(eUIType type);
 
     /// Null when it is not loaded.
@@ -142,7 +142,10 @@ private:
     };
 
     void StartOpen(eUIType type, OpenData data, bool isPreload, Callback loadCall);
+    /// A scene change cancels the requests for the screens that it destroys.
+    const Object& RequestOwner(eUIType type) const;
     Routine Open(const ScreenEntry& entry, OpenData data, bool isPreload, Callback loadCall);
+    Routine DeactiveAfterLoad(eUIType type);
     Routine Load(const ScreenEntry& entry, OpenData data);
     void Cover(const UIMono& above);
     UIMono* TopOfLayer(eCanvasType layer) const;

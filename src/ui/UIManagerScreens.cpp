@@ -32,8 +32,11 @@ void UIManager::StartOpen(eUIType type, OpenData data, bool isPreload, Callback 
     const ScreenEntry* entry = ScreenEntry::Find(type);
     if (!entry) return Log::Error("unDefined type Error {}", EnumName(type));
     if (!CanvasData) return Log::Debug("{} is not opened: there are no canvases yet", EnumName(type));
-    const Object& owner = OutlivesScene(type) ? static_cast<const Object&>(*this) : *_sceneRequests;
-    Routines::Start(owner, Open(*entry, std::move(data), isPreload, std::move(loadCall)));
+    Routines::Start(RequestOwner(type), Open(*entry, std::move(data), isPreload, std::move(loadCall)));
+}
+
+const Object& UIManager::RequestOwner(eUIType type) const {
+    return OutlivesScene(type) ? static_cast<const Object&>(*this) : *_sceneRequests;
 }
 
 Routine UIManager::Open(const ScreenEntry& entry, OpenData data, bool isPreload, Callback loadCall) {
@@ -92,9 +95,16 @@ void UIManager::Cover(const UIMono& above) {
 }
 
 void UIManager::Deactive(eUIType type) {
+    // Like a second open, a close waits for the first load, so that it follows the opens asked for before it.
+    if (IsLoading(type)) return Routines::Start(RequestOwner(type), DeactiveAfterLoad(type));
     if (!IsActivate(type)) return;
     if (UIMono* screen = Get(type); !screen->IsClosing()) screen->Deactive(true);
     std::erase(ABB, type);
+}
+
+Routine UIManager::DeactiveAfterLoad(eUIType type) {
+    while (IsLoading(type)) co_await NextFrame();
+    Deactive(type);
 }
 
 UIMono* UIManager::Get(eUIType type) const {

@@ -89,6 +89,30 @@ TEST_F(UIManagerTest, AnOpenDuringTheCloseFollowsIt) {
     EXPECT_THAT(Screens().ABB, ElementsAre(PopupB));
 }
 
+TEST_F(UIManagerTest, ACloseDuringTheFirstLoadClosesTheScreenOnceItHasOpened) {
+    OpenProbe(MainA);
+    for (const eUIType type : {PopupA, PopupB, MainB}) {
+        int calls = 0;
+        Screens().ActiveUI(type, ProbeScreen::Data{.Number = 1}, [&] { ++calls; });
+        Screens().Deactive(type);
+        Settle();
+        EXPECT_FALSE(IsOpen(type)) << EnumName(type);
+        EXPECT_THAT(Screens().Get<ProbeScreen>(type)->openings, ElementsAre(1)) << EnumName(type);
+        EXPECT_EQ(calls, 1) << EnumName(type);
+    }
+    EXPECT_TRUE(IsOpen(MainA));
+    EXPECT_THAT(Screens().ABB, ElementsAre(MainA));
+
+    // An open asked for after the close is served after it.
+    Screens().AllClear();
+    Screens().ActiveUI(PopupB, ProbeScreen::Data{.Number = 1});
+    Screens().Deactive(PopupB);
+    Screens().ActiveUI(PopupB, ProbeScreen::Data{.Number = 2});
+    Settle();
+    EXPECT_TRUE(IsOpen(PopupB));
+    EXPECT_THAT(Screens().Get<ProbeScreen>(PopupB)->openings, ElementsAre(1, 2));
+}
+
 TEST_F(UIManagerTest, AScreenThatCannotBeLoadedIsReportedAndStaysShut) {
     Screens().ActiveUI(eUIType::Max, {}, [] { FAIL(); });
     EXPECT_THAT(log.TakeErrors(), HasSubstr("unDefined type Error Max"));

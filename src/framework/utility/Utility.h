@@ -119,6 +119,8 @@ public:
     /// "3/5", with the first number in red while it falls short.
     static std::string CountToString(int cur, int need);
 
+    /// Whether there is an address to write to: the buttons that open the mail draft show only then.
+    static bool HasSupportAddress();
     /// Opens a mail draft to the support addresses.
     static void OpenEmailClient();
 

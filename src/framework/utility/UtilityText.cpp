@@ -63,6 +63,10 @@ std::string Utility::CountToString(int cur, int need) {
     return cur < need ? fmt::format("<color=#FF5656>{}</color>/{}", cur, need) : fmt::format("{}/{}", cur, need);
 }
 
+bool Utility::HasSupportAddress() {
+    return !Settings::Get().Text("support_addresses").empty();
+}
+
 void Utility::OpenEmailClient() {
     const TableManager& tables = TableManager::Instance();
     const std::string subject = tables.GetString("BugReport_Title", tables.AppName());

@@ -73,7 +73,8 @@ void UserDataManager::SetEvents() {
     if (EventMissionCtr->IsCan() && before && EventMissionCtr->IsAnnounced(*before)) return;
 
     EventMissionCtr->Set(*UserData);
-    if (before) ScreenLink::Close(eUIType::Event);
+    // An event that has ended is left to its open popup, which says so and closes when the player confirms.
+    if (before && EventMissionCtr->IsCan()) ScreenLink::Close(eUIType::Event);
     ObserverManager::Instance().OnEvent<eObserverType::ActiveEvent>();
     ScreenLink::RecheckRedDot(eRedDotType::EVENT);
 }

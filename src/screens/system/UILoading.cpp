@@ -13,6 +13,11 @@ const RegisterComponent<UILoading> UILoadingType("UILoading");
 
 }  // namespace
 
+void UILoading::Init(const OpenData& data) {
+    UIMono::Init(data);
+    _btnCS->SetActive(Utility::HasSupportAddress());
+}
+
 void UILoading::RefreshUI(const OpenData& data) {
     UIMono::RefreshUI(data);
     Tween::KillAll(*_btnCS);

@@ -5,7 +5,7 @@
 class Label;
 
 /// Covers the game while it waits for a scene, a language or the network. Its template says which of the three loading
-/// screens it is. When the wait drags on, a button for writing to support slides in.
+/// screens it is. When the wait drags on, a button for writing to support slides in, if there is an address.
 class UILoading final : public UIMono {
 public:
     static constexpr float SupportDelay = 4;         // seconds
@@ -13,6 +13,7 @@ public:
 
     eUIType UIType() const override { return _uiType; }
     bool IgnoreABB() const override { return true; }
+    void Init(const OpenData& data) override;
     void RefreshUI(const OpenData& data) override;
     void OnClick(std::string_view key) override;
 

@@ -1,7 +1,6 @@
 #include "screens/system/UIPopupOption.h"
 
 #include "battle/flow/PlayManager.h"
-#include "engine/assets/Settings.h"
 #include "engine/host/About.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Fields.h"
@@ -48,7 +47,7 @@ void UIPopupOption::Init(const OpenData& data) {
     Sfx->SetValue(OptionValues::IsSFXSound());
     Bgm->SetValue(OptionValues::IsBGMSound());
     _frame->SetValue(OptionValues::IsFrame60());
-    _email->SetActive(!Settings::Get().Text("support_addresses").empty());
+    _email->SetActive(Utility::HasSupportAddress());
 }
 
 void UIPopupOption::RefreshUI(const OpenData& data) {
@@ -106,10 +105,6 @@ void UIPopupOption::OnChangeLang(int index) {
 Routine UIPopupOption::ReloadLanguage() {
     UIManager& screens = UIManager::Instance();
     screens.ActiveUI(eUIType::LoadingData);
-    // Were it still on its way when the texts arrive, it would open afterwards and stay.
-    do co_await NextFrame();
-    while (screens.IsLoading(eUIType::LoadingData));
-
     Routine load = TableManager::Instance().LoadLangTable();
     co_await load;
     IsLoadLang = false;

@@ -8,8 +8,6 @@ class Image;
 class UITitle final : public UIScreen<eUIType::Title> {
 public:
     void Init(const OpenData& data) override;
-    /// There is nothing behind it to go back to.
-    bool IsDeactiveABB() override { return false; }
 
     void Fields(FieldList& fields) override;
 

@@ -119,6 +119,7 @@ TEST_F(DailyScreensTest, AnEventNeedsNoPackageRowAndSellsNothingForItsSecondItem
 TEST_F(DailyScreensTest, AnEventThatEndsOrHasNoRecordSaysSoOnceAndCloses) {
     const auto confirmEnd = [this] {
         ASSERT_TRUE(IsOpen(Notice));
+        EXPECT_TRUE(IsOpen(Event));
         Tap(Notice, "Ok");
         RunFor(1);
         EXPECT_FALSE(IsOpen(Notice));
@@ -134,6 +135,16 @@ TEST_F(DailyScreensTest, AnEventThatEndsOrHasNoRecordSaysSoOnceAndCloses) {
     User().EventMissionCtr->Set(Record());
     ASSERT_FALSE(Record().EventMission);
     Request(Event);
+    confirmEnd();
+
+    // At midnight the day change drops the record in the frame in which the popup sees the end.
+    StartEvent();
+    const auto tomorrow = std::chrono::floor<std::chrono::days>(ServerTime::UtcNow()) + std::chrono::days(1);
+    Announced().Days = static_cast<int>((tomorrow - *Announced().DataStarteDate()) / std::chrono::days(1));
+    Open(Event);
+    engine->Idle(std::chrono::duration<double>(ServerTime::NextDayRemainTime()).count() + 1);
+    RunFor(1);
+    EXPECT_FALSE(Record().EventMission);
     confirmEnd();
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 using StartScreensTest = ScreenFixture;
 
-TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndStaysOnTheBackKey) {
+constexpr std::string_view SupportAddress = "help@scrapline.example";
+
+TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndClosesOnTheBackKey) {
     for (const auto& [language, logo] :
          {std::pair(SystemLanguage::Korean, "BI_Kor"), {SystemLanguage::German, "BI_En"}}) {
         OptionValues::SetLang(OptionValues::GetGlobalLangNum(language));
@@ -18,7 +20,7 @@ TEST_F(StartScreensTest, TheTitleHasALogoForKoreanAndStaysOnTheBackKey) {
         EXPECT_EQ(FindNode(Open(eUIType::Title).GetNode(), "Logo")->Get<Image>()->GetSprite()->name, logo);
     }
     PressBack();
-    EXPECT_TRUE(IsOpen(eUIType::Title));
+    EXPECT_FALSE(IsOpen(eUIType::Title));
 }
 
 TEST_F(StartScreensTest, ATapEndsAPagesAnimationBeforeItTurnsThePage) {
@@ -34,6 +36,8 @@ TEST_F(StartScreensTest, ATapEndsAPagesAnimationBeforeItTurnsThePage) {
 }
 
 TEST_F(StartScreensTest, TheSupportButtonSlidesInFourSecondsAfterEachOpening) {
+    data.Write("settings.json", fmt::format(R"({{"support_addresses": "{}"}})", SupportAddress));
+    StartScreens();
     for (const eUIType type : {eUIType::Loading, eUIType::LoadingNext, eUIType::LoadingData, eUIType::Loading}) {
         const UIMono& screen = Open(type);
         const auto rightEdge = [&] { return Canvas::ScreenRectOf(*FindNode(screen.GetNode(), "Support")).max.x; };
@@ -44,6 +48,17 @@ TEST_F(StartScreensTest, TheSupportButtonSlidesInFourSecondsAfterEachOpening) {
         EXPECT_LE(rightEdge(), Display::Size().x);
         Shot(EnumName(type));
         Screens().Deactive(type);
+    }
+}
+
+TEST_F(StartScreensTest, TheButtonsThatWriteToSupportShowOnlyWithAnAddress) {
+    for (const std::string_view address : {std::string_view(), SupportAddress}) {
+        data.Write("settings.json", fmt::format(R"({{"support_addresses": "{}"}})", address));
+        StartScreens();
+        for (const auto& [type, button] : {std::pair(eUIType::LoadingData, "Support"), {eUIType::Option, "Email"}}) {
+            Open(type);
+            EXPECT_EQ(IsShown(type, button), !address.empty()) << EnumName(type) << " with '" << address << "'";
+        }
     }
 }
 
