@@ -1,3 +1,4 @@
+#include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Canvas.h"
@@ -99,6 +100,34 @@ TEST_F(LobbyTest, AFullCarHidesAddBoxUntilABoxIsDraggedToTheTrash) {
     EXPECT_TRUE(IsShown(Main, "AddBox"));
     EXPECT_EQ(TextOf(Main, "Gold"), "100");
     EXPECT_EQ(Screens().Get<UIHUD>()->Widgets().size(), 4);
+}
+
+TEST_F(LobbyTest, WhatStandsBesideTheTrashStepsAsideForADraggedBox) {
+    // The box and its buttons are drawn under the page, so nothing but the trash may cover them on their way to it.
+    EnterStage();
+    UnlockEverything();
+    AddBox();
+    RunFor(1);
+    const Node& box = Car().Info->BoxInfos[0]->BoxObj->GetNode();
+    const Vec2 from(Play().MainCam()->WorldToScreenPoint(Vec3(box.Position(), 0)));
+    const Vec2 trash = Canvas::ScreenRectOf(*TheLobby().TrashObject()).Center();
+    ASSERT_TRUE(IsShown(Main, "Mission/Claim") && IsShown(Main, "AddCoin"));
+
+    Input::Get().Post({Input::Kind::Press, from});
+    RunFrames();
+    for (const float along : {0.5f, 1.0f}) {
+        Input::Get().Post({Input::Kind::Move, Lerp(from, trash, along)});
+        RunFrames();
+    }
+    EXPECT_TRUE(IsShown(Main, "Trash/Open"));
+    EXPECT_FALSE(IsShown(Main, "Mission/Claim") || IsShown(Main, "AddCoin"));
+    Shot("lobby-box-over-trash");
+
+    Input::Get().Post({Input::Kind::Release, trash});
+    RunFor(1);
+    EXPECT_TRUE(Car().Info->BoxInfos.empty());
+    EXPECT_FALSE(IsShown(Main, "Trash/Open"));
+    EXPECT_TRUE(IsShown(Main, "Mission/Claim") && IsShown(Main, "AddCoin"));
 }
 
 TEST_F(LobbyTest, TheGoldOfferPaysOnceAndCountsDownToTheNext) {
