@@ -37,6 +37,17 @@ protected:
         TheLobby().GetNode().SetActive(false);
         Open(Main);
     }
+    /// The same, and closes the popups that the lobby offers such a player, which would stand in the way of taps.
+    void UnlockEverythingAndLook() {
+        UnlockEverything();
+        User().OpenPopups();
+        Settle();
+        for (int i = 0; i < 10 && Screens().GetCurUI() != &TheLobby(); ++i) {
+            RunFor(1.5);
+            PressBack();
+        }
+        ASSERT_EQ(Screens().GetCurUI(), &TheLobby());
+    }
 };
 
 TEST_F(LobbyTest, TheBackKeyUndoesTheMenuThenTheTabThenOpensTheOptions) {
@@ -154,6 +165,52 @@ TEST_F(LobbyTest, TheGoldOfferPaysOnceAndCountsDownToTheNext) {
     Record().GoldAdsDelay[eSceneType::Stage] = 0;
     TheLobby().RefreshCurrentUI();
     EXPECT_FALSE(Timers::IsPending(tab, "InvokeAddGoldRemainTime"));
+}
+
+TEST_F(LobbyTest, TheWeaponTabFollowsGearClaimedInTheOfferThatEnchantingBrings) {
+    EnterStage();
+    UnlockEverythingAndLook();
+    Record().OwnCost[eCostType::GEAR] = 10;
+    User().GetUserWeaponData(Saw)->StackCount = 5;  // two enchants' worth of cards, and gear for one
+    Tap(Main, "TabWeapon");
+    ASSERT_FALSE(IsShown(Main, "AllEnchant/Dim"));
+
+    Tap(Main, "AllEnchant");
+    ASSERT_TRUE(IsOpen(eUIType::PopupPackage)) << "the first gear spent brings an offer";
+    EXPECT_EQ(TextOf(Main, "WeaponPage/Gear/Value"), "0");
+    EXPECT_TRUE(IsShown(Main, "AllEnchant/Dim"));
+
+    Tap(eUIType::PopupPackage, "Cells_Step_0");
+    ASSERT_TRUE(IsOpen(eUIType::Reward));
+    EXPECT_EQ(TextOf(Main, "WeaponPage/Gear/Value"), "15");
+    EXPECT_FALSE(IsShown(Main, "AllEnchant/Dim"));
+}
+
+TEST_F(LobbyTest, EveryCounterFollowsItsBalanceWhileAPopupCoversIt) {
+    EnterStage();
+    UnlockEverythingAndLook();
+    struct Case {
+        const char* tab;
+        const char* counter;
+        eCostType cost;
+    };
+    const Case cases[] = {
+        {"TabBattle", "BattlePage/Cash/Value", eCostType::CRYSTAL},
+        {"TabWeapon", "WeaponPage/Gear/Value", eCostType::GEAR},
+        {"TabBoss", "BossPage/Header/Gear/Value", eCostType::GEAR},
+        {"TabShop", "ShopPage/Cash/Value", eCostType::CRYSTAL},
+        {"TabShop", "ShopPage/KeyCount/Value", eCostType::CASH_BOSS_KEY},
+        {"TabShop", "ShopPage/TicketCount/Value", eCostType::AD_SKIP},
+    };
+    for (const Case& test : cases) {
+        Tap(Main, test.tab);
+        Open(eUIType::Option);
+        const int before = std::stoi(TextOf(Main, test.counter));
+        User().AddCostValue(test.cost, 7);
+        EXPECT_EQ(TextOf(Main, test.counter), std::to_string(before + 7)) << test.counter;
+        PressBack();
+    }
+    EXPECT_EQ(TextOf(Main, "ShopPage/KeyCount/Value"), std::to_string(User().BossKeyTotalCount())) << "free and bought";
 }
 
 TEST_F(LobbyTest, ABossFightWithoutAKeyStartsOnlyThroughTheOffer) {
