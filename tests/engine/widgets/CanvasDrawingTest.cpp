@@ -36,7 +36,8 @@ TEST_F(CanvasDrawingTest, FadesClipsAndCullsItsTree) {
 
 TEST_F(CanvasDrawingTest, ACaretStandsInFullViewBesideOutlinedText) {
     ASSERT_TRUE(window);
-    Show(R"(<Image name="Back" size="1080 1920" Tint="#203040"/><Label name="Typed" size="800 300" Size="200" Text="H"/>)");
+    Show(
+        R"(<Image name="Back" size="1080 1920" Tint="#203040"/><Label name="Typed" size="800 300" Size="200" Text="H"/>)");
     Label& label = The<Label>("Typed");
     const Screenshot without = Draw();
     label.ShownCursor = Label::Cursor::Caret;
