@@ -153,6 +153,7 @@ TEST_F(BattleScreensTest, OneAmountOfGoldReadsAlikeOnEveryCounter) {
     Play().OnEndGame(false);
     RunUntil([] { return IsOpen(Fail); });
     EXPECT_EQ(TextOf(Fail, "Loot/Value"), "534");
+    Shot("defeat");
 
     RunFor(2.5);
     Tap(Fail, "Close");
