@@ -90,6 +90,8 @@ public:
     int BossKeyFreeCount() const;
     int BossKeyCashCount() const;
     int BossKeyTotalCount() const;
+    /// What its counter shows: the balance without what is still flying to the counter.
+    float ShownBalance(eCostType type) const;
     bool IsCanBossKeyADS() const;
 
     /// Books a gain or, with a negative amount, a payment, which may arm a popup package. There is no lower bound.

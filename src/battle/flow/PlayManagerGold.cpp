@@ -9,8 +9,10 @@
 
 namespace {
 
+/// Rounded down, as every price is compared with it and every label writes it: a counter that rounded up would
+/// promise a purchase that is then refused.
 void ShowGold(float gold) {
-    ObserverManager::Instance().OnEvent<eObserverType::Update_GOLD>(RoundToInt(gold));
+    ObserverManager::Instance().OnEvent<eObserverType::Update_GOLD>(FloorToInt(gold));
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ Vec2 Label::PreferredSize(float width) {
 void Label::Draw(const DrawView& view) {
     const Affine toScreen = view.toScreen * GetNode().World();
     if (Tint.a * view.alpha <= 0 || toScreen.Determinant() == 0) return;
-    if (ShownCursor != Cursor::None) DrawCursor(view.renderer, toScreen, view.alpha);
+    // A selection lies under the letters, and the caret over their outline, which would hide it.
+    if (ShownCursor == Cursor::Selection) DrawCursor(view.renderer, toScreen, view.alpha);
     const TextPaint paint{Tint, OutlineColor, Weight, Outline, Drop, view.alpha};
     Block().Draw(view.renderer, toScreen, GetNode().LocalRect(), Style(), paint);
+    if (ShownCursor == Cursor::Caret) DrawCursor(view.renderer, toScreen, view.alpha);
 }
 
 void Label::Fields(FieldList& fields) {
@@ -68,7 +70,9 @@ void Label::DrawCursor(Renderer& renderer, const Affine& toScreen, float alpha) 
     const TextLayout& layout = CurrentLayout();
     const Vec2 end = GetNode().LocalRect().min + layout.end;
     if (ShownCursor == Cursor::Caret) {
-        renderer.FillRect(toScreen, {end, end + Vec2(CaretWidth, 1) * layout.size}, Tint.WithAlpha(alpha));
+        // Clear of the last letter's outline, so that it does not read as part of the letter.
+        const Vec2 left = end + Vec2(Outline * layout.size, 0);
+        renderer.FillRect(toScreen, {left, left + Vec2(CaretWidth, 1) * layout.size}, Tint.WithAlpha(alpha));
     } else {
         const Rect text{end - Vec2(layout.extent.x, 0), end + Vec2(0, layout.size)};
         renderer.FillRect(toScreen, text, Tint.WithAlpha(alpha * SelectionAlpha));

@@ -53,6 +53,11 @@ int UserDataManager::BossKeyTotalCount() const {
     return FloorToInt(Balance(eCostType::FREE_BOSS_KEY) + Balance(eCostType::CASH_BOSS_KEY));
 }
 
+float UserDataManager::ShownBalance(eCostType type) const {
+    const auto flying = DummyOwnCost.find(type);
+    return Balance(type) - (flying == DummyOwnCost.end() ? 0 : flying->second);
+}
+
 bool UserDataManager::IsCanBossKeyADS() const {
     return BossStageInfo()->IsCanADS;
 }
@@ -110,7 +115,7 @@ void UserDataManager::EndUI_AddCostValue(eCostType type, float amount) {
     float& flying = DummyOwnCost[type];
     flying -= amount;
     if (flying < RoundingError) flying = 0;
-    ObserverManager::Instance().OnEvent<eObserverType::Update_COST>(type, Balance(type) - flying);
+    ObserverManager::Instance().OnEvent<eObserverType::Update_COST>(type, ShownBalance(type));
 }
 
 void UserDataManager::AddRewardData(RewardList& rewards, eRewardType type, int amount, int tid, int grade) {

@@ -178,14 +178,6 @@ void UIBattle::RestartEnergyBar() {
     _energyTween = Tween::Value(bar, 0, 1, seconds, [&bar](float value) { bar.SetValue(value); }).SetEase(Ease::Linear);
 }
 
-void UIBattle::OnGold(int gold) {
-    Gold->SetText(ConvertMoney::Format(gold));
-}
-
-void UIBattle::OnCost(eCostType type, float amount) {
-    if (type == eCostType::CRYSTAL) _cownCash->SetText(ConvertMoney::Format(amount));
-}
-
 void UIBattle::OnEnergy(bool isRegen, const std::shared_ptr<BattlePlayData>& data) {
     if (isRegen) RestartEnergyBar();
     const float energy = data->CurValue;
@@ -224,8 +216,6 @@ void UIBattle::OnStopGame(bool isStop) {
 
 void UIBattle::Listen(bool isListening) {
     ObserverManager& events = ObserverManager::Instance();
-    events.SetListener<eObserverType::Update_GOLD>(isListening, this, &UIBattle::OnGold);
-    events.SetListener<eObserverType::Update_COST>(isListening, this, &UIBattle::OnCost);
     events.SetListener<eObserverType::Update_SKILL>(isListening, this, &UIBattle::OnSkill);
     events.SetListener<eObserverType::Active_SKILL>(isListening, this, &UIBattle::OnActiveSkill);
     events.SetListener<eObserverType::Update_Energy>(isListening, this, &UIBattle::OnEnergy);

@@ -39,8 +39,6 @@ private:
     static void OnClickBoxSkill(int tid);
     void RestartEnergyBar();
 
-    void OnGold(int gold);
-    void OnCost(eCostType type, float amount);
     void OnEnergy(bool isRegen, const std::shared_ptr<BattlePlayData>& data);
     void OnSkill(int tid, int energyCost, bool isUse);
     void OnActiveSkill(int tid, bool isEnable);

@@ -175,14 +175,11 @@ void UILobby_BattleReady::InvokeAdsRemoverRemainTime() {
     Timers::After(*this, AdsRemoverTimer, SecondsToWholeMinute(left), [this] { InvokeAdsRemoverRemainTime(); });
 }
 
-void UILobby_BattleReady::OnUpdateCost(eCostType type, float amount) {
-    if (type != eCostType::CRYSTAL) return;
-    _cownCash->SetText(ConvertMoney::Format(amount));
-    _cashMotion->SetTrigger("Punch");
+void UILobby_BattleReady::OnUpdateCost(eCostType type, float) {
+    if (type == eCostType::CRYSTAL) _cashMotion->SetTrigger("Punch");
 }
 
 void UILobby_BattleReady::OnUpdateGold(int gold) {
-    Gold->SetText(ConvertMoney::Format(gold));
     _goldMotion->SetTrigger("Punch");
     DimPrices(gold);
 }

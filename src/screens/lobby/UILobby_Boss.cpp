@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "framework/assets/AssetTypes.h"
 #include "framework/assets/Resource.h"
+#include "framework/events/ObserverManager.h"
 #include "framework/utility/ConvertMoney.h"
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
@@ -67,6 +68,17 @@ void UILobby_Boss::RefreshUI(const OpenData& data) {
     UIBaseScroll::RefreshUI(data);
     Gear->SetText(ConvertMoney::Format(UserDataManager::Instance().Gear()));
     RefreshScroll(Cards);
+    ObserverManager::Instance().AddListener<eObserverType::Update_COST>(this, &UILobby_Boss::OnCost);
+}
+
+void UILobby_Boss::Release() {
+    UIBaseScroll::Release();
+    if (ObserverManager::IsLoad())
+        ObserverManager::Instance().RemoveListener<eObserverType::Update_COST>(this, &UILobby_Boss::OnCost);
+}
+
+void UILobby_Boss::OnCost(eCostType type, float) {
+    if (type == eCostType::FREE_BOSS_KEY || type == eCostType::CASH_BOSS_KEY) RefreshScroll(Cards);
 }
 
 void UILobby_Boss::OnSetSlot(UIContentsBossSlot& slot, int num) {

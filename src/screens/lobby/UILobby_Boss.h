@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/lobby/ILobbyParts.h"
+#include "tables/TableEnums.h"
 #include "ui/lists/UIBaseSlot.h"
 #include "ui/lists/UIScroll.h"
 
@@ -29,15 +30,19 @@ private:
     Handle<Node> AdsObj;
 };
 
-/// The lobby's boss tab: the current boss, and a second card that is always locked.
+/// The lobby's boss tab: the current boss, and a second card that is always locked. While the tab is shown the cards
+/// follow the boss keys, since a popup over it can change them.
 class UILobby_Boss final : public UIBaseScroll<UIContentsBossSlot>, public ILobbyParts {
 public:
     ePartsType Type() const override { return ePartsType::BOSS; }
     void RefreshUI(const OpenData& data) override;
+    void Release() override;
     void OnSetSlot(UIContentsBossSlot& slot, int num) override;
     void OnClickSlot(int idx) override;
     void Fields(FieldList& fields) override;
 
 private:
+    void OnCost(eCostType type, float amount);
+
     Handle<Label> Gear;
 };

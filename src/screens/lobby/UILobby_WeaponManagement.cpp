@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/assets/Resource.h"
+#include "framework/events/ObserverManager.h"
 #include "framework/utility/ConvertMoney.h"
 #include "player/Lookup.h"
 #include "player/UserDataManager.h"
@@ -44,12 +45,27 @@ void UIBoxWeaponSlot::Set(const WeaponTableData& table) {
 void UILobby_WeaponManagement::RefreshUI(const OpenData& data) {
     UIBaseScroll::RefreshUI(data);
     RefreshSlots();
+    ObserverManager::Instance().AddListener<eObserverType::Update_COST>(this, &UILobby_WeaponManagement::OnCost);
+}
+
+void UILobby_WeaponManagement::Release() {
+    UIBaseScroll::Release();
+    if (ObserverManager::IsLoad())
+        ObserverManager::Instance().RemoveListener<eObserverType::Update_COST>(this, &UILobby_WeaponManagement::OnCost);
 }
 
 void UILobby_WeaponManagement::RefreshSlots() {
     RefreshScroll(static_cast<int>(AllRows<WeaponTableData>().size()));
     GearValue->SetText(ConvertMoney::Format(UserDataManager::Instance().Gear()));
+    RefreshAllEnchant();
+}
+
+void UILobby_WeaponManagement::RefreshAllEnchant() {
     _btnAllEnchant->SetIsDim(!UserDataManager::Instance().IsCanWeaponEnchant());
+}
+
+void UILobby_WeaponManagement::OnCost(eCostType type, float) {
+    if (type == eCostType::GEAR || type == eCostType::CRYSTAL) RefreshAllEnchant();
 }
 
 void UILobby_WeaponManagement::OnSetSlot(UIBoxWeaponSlot& slot, int num) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/lobby/ILobbyParts.h"
+#include "tables/TableEnums.h"
 #include "ui/lists/UIBaseSlot.h"
 #include "ui/lists/UIScroll.h"
 
@@ -26,11 +27,13 @@ private:
     Handle<UIReddot> _redDot;
 };
 
-/// The lobby's weapon tab: a card for every box weapon, and a button that enchants all that can be.
+/// The lobby's weapon tab: a card for every box weapon, and a button that enchants all that can be. The button follows
+/// the gear and the crystals while the tab is shown, since a popup over it can change them.
 class UILobby_WeaponManagement final : public UIBaseScroll<UIBoxWeaponSlot>, public ILobbyParts {
 public:
     ePartsType Type() const override { return ePartsType::WEAPON; }
     void RefreshUI(const OpenData& data) override;
+    void Release() override;
     void OnClick(std::string_view key) override;
     void OnSetSlot(UIBoxWeaponSlot& slot, int num) override;
     void OnClickSlot(int idx) override;
@@ -38,6 +41,8 @@ public:
 
 private:
     void RefreshSlots();
+    void RefreshAllEnchant();
+    void OnCost(eCostType type, float amount);
 
     Handle<Label> GearValue;
     Handle<UIBtnInfo> _btnAllEnchant;

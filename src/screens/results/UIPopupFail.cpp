@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Label.h"
-#include "framework/events/ObserverManager.h"
 #include "framework/utility/ConvertMoney.h"
 
 namespace {
@@ -23,12 +22,6 @@ void UIPopupFail::RefreshUI(const OpenData& data) {
     if (hasGold) Timers::After(*this, CloseButtonDelay, [this] { OnActivateAfter(); });
 
     Gold->SetText(ConvertMoney::Format(play.InGameGetGold));
-    ObserverManager::Instance().AddListener<eObserverType::Update_GOLD>(this, &UIPopupFail::OnGold);
-}
-
-void UIPopupFail::Release() {
-    UIScreen::Release();
-    ObserverManager::Instance().RemoveListener<eObserverType::Update_GOLD>(this, &UIPopupFail::OnGold);
 }
 
 void UIPopupFail::OnClickClose() {
@@ -43,10 +36,6 @@ void UIPopupFail::Settle(bool isAds) {
     if (!IsActive() || IsClosing()) return;
     DeactiveUI(true);
     PlayManager::Instance().OnReward(isAds);
-}
-
-void UIPopupFail::OnGold(int gold) {
-    Gold->SetText(ConvertMoney::Format(gold));
 }
 
 void UIPopupFail::Fields(FieldList& fields) {

@@ -1,5 +1,6 @@
 #include "battle/flow/BattleScreens.h"
 #include "engine/host/Host.h"
+#include "engine/widgets/Canvas.h"
 #include "framework/options/OptionValues.h"
 #include "framework/utility/Utility.h"
 #include "player/Lookup.h"
@@ -30,7 +31,7 @@ protected:
         Play().OnEndGame(false);
     }
 
-    void ExpectPayout(int gold) {
+    void ExpectPayout(float gold) {
         AwaitLobby();
         BattleScreens::LandAll();
         EXPECT_NEAR(Play().OwnGoldValue(), gold, 0.01);
@@ -88,6 +89,34 @@ TEST_F(BattleScreensTest, TheBackKeyPausesAndClosingTheOptionsResumes) {
     PressBack();
     RunFor(6);
     EXPECT_GT(Play().PlayData()->CurValue, energy);
+}
+
+TEST_F(BattleScreensTest, TheOptionsLeaveNoGapWhereTheCloudSaveIsHidden) {
+    // The vertical distance between the buttons below the switches and the version under them.
+    const auto gapBelowDoors = [] {
+        const Rect version = Canvas::ScreenRectOf(NodeOf(Option, "Version"));
+        float gap = std::numeric_limits<float>::max();
+        for (const char* door : {"CTU", "Coupon", "Data", "Email"}) {
+            if (!IsShown(Option, door)) continue;
+            const Rect button = Canvas::ScreenRectOf(NodeOf(Option, door));
+            gap = std::min(gap, std::max(button.min.y - version.max.y, version.min.y - button.max.y));
+        }
+        return gap;
+    };
+    EnterStage();
+    Open(Option);
+    ASSERT_TRUE(IsShown(Option, "Data"));
+    const float inLobby = gapBelowDoors();
+    const float lobbyHeight = Canvas::ScreenRectOf(NodeOf(Option, "Panel")).Size().y;
+    PressBack();
+
+    StartQuietBattle();
+    Settle();
+    PressBack();
+    ASSERT_FALSE(IsShown(Option, "Data"));
+    EXPECT_NEAR(gapBelowDoors(), inLobby, 1);
+    EXPECT_LT(Canvas::ScreenRectOf(NodeOf(Option, "Panel")).Size().y, lobbyHeight);
+    EXPECT_TRUE(Canvas::ScreenRectOf(NodeOf(Option, "Panel")).Overlaps(Canvas::ScreenRectOf(NodeOf(Option, "Resume"))));
 }
 
 TEST_F(BattleScreensTest, ASecondPickPaysNothing) {
@@ -154,6 +183,24 @@ TEST_F(BattleScreensTest, ASecondDoublingKeepsThePayout) {
     popup.OnClick("x2");
     popup.OnClickClose();
     ExpectPayout(240);
+}
+
+TEST_F(BattleScreensTest, OneAmountOfGoldReadsAlikeOnEveryCounter) {
+    // Kills pay shares of gold, so the amount is seldom whole; every counter cuts it, as prices do.
+    EnterStage();
+    StartQuietBattle();
+    Play().SetOwnGoldValue(0);
+    Play().AddGold(534.6f);
+    EXPECT_EQ(TextOf(Battle, "Gold/Value"), "534");
+    Play().OnEndGame(false);
+    RunUntil([] { return IsOpen(Fail); });
+    EXPECT_EQ(TextOf(Fail, "Loot/Value"), "534");
+    Shot("defeat");
+
+    RunFor(2.5);
+    Tap(Fail, "Close");
+    ExpectPayout(534.6f);
+    EXPECT_EQ(TextOf(eUIType::Lobby, "BattlePage/Gold/Value"), "534");
 }
 
 TEST_F(BattleScreensTest, AnIgnoredCloseOfTheDefeatPaysNothing) {

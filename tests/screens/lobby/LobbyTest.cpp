@@ -1,3 +1,4 @@
+#include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Canvas.h"
@@ -35,6 +36,17 @@ protected:
         User().StageInfo()->RealStageClearCount = 6;
         TheLobby().GetNode().SetActive(false);
         Open(Main);
+    }
+    /// The same, and closes the popups that the lobby offers such a player, which would stand in the way of taps.
+    void UnlockEverythingAndLook() {
+        UnlockEverything();
+        User().OpenPopups();
+        Settle();
+        for (int i = 0; i < 10 && Screens().GetCurUI() != &TheLobby(); ++i) {
+            RunFor(1.5);
+            PressBack();
+        }
+        ASSERT_EQ(Screens().GetCurUI(), &TheLobby());
     }
 };
 
@@ -101,6 +113,34 @@ TEST_F(LobbyTest, AFullCarHidesAddBoxUntilABoxIsDraggedToTheTrash) {
     EXPECT_EQ(Screens().Get<UIHUD>()->Widgets().size(), 4);
 }
 
+TEST_F(LobbyTest, WhatStandsBesideTheTrashStepsAsideForADraggedBox) {
+    // The box and its buttons are drawn under the page, so nothing but the trash may cover them on their way to it.
+    EnterStage();
+    UnlockEverything();
+    AddBox();
+    RunFor(1);
+    const Node& box = Car().Info->BoxInfos[0]->BoxObj->GetNode();
+    const Vec2 from(Play().MainCam()->WorldToScreenPoint(Vec3(box.Position(), 0)));
+    const Vec2 trash = Canvas::ScreenRectOf(*TheLobby().TrashObject()).Center();
+    ASSERT_TRUE(IsShown(Main, "Mission/Claim") && IsShown(Main, "AddCoin"));
+
+    Input::Get().Post({Input::Kind::Press, from});
+    RunFrames();
+    for (const float along : {0.5f, 1.0f}) {
+        Input::Get().Post({Input::Kind::Move, Lerp(from, trash, along)});
+        RunFrames();
+    }
+    EXPECT_TRUE(IsShown(Main, "Trash/Open"));
+    EXPECT_FALSE(IsShown(Main, "Mission/Claim") || IsShown(Main, "AddCoin"));
+    Shot("lobby-box-over-trash");
+
+    Input::Get().Post({Input::Kind::Release, trash});
+    RunFor(1);
+    EXPECT_TRUE(Car().Info->BoxInfos.empty());
+    EXPECT_FALSE(IsShown(Main, "Trash/Open"));
+    EXPECT_TRUE(IsShown(Main, "Mission/Claim") && IsShown(Main, "AddCoin"));
+}
+
 TEST_F(LobbyTest, TheGoldOfferPaysOnceAndCountsDownToTheNext) {
     EnterStage();
     UnlockEverything();
@@ -125,6 +165,52 @@ TEST_F(LobbyTest, TheGoldOfferPaysOnceAndCountsDownToTheNext) {
     Record().GoldAdsDelay[eSceneType::Stage] = 0;
     TheLobby().RefreshCurrentUI();
     EXPECT_FALSE(Timers::IsPending(tab, "InvokeAddGoldRemainTime"));
+}
+
+TEST_F(LobbyTest, TheWeaponTabFollowsGearClaimedInTheOfferThatEnchantingBrings) {
+    EnterStage();
+    UnlockEverythingAndLook();
+    Record().OwnCost[eCostType::GEAR] = 10;
+    User().GetUserWeaponData(Saw)->StackCount = 5;  // two enchants' worth of cards, and gear for one
+    Tap(Main, "TabWeapon");
+    ASSERT_FALSE(IsShown(Main, "AllEnchant/Dim"));
+
+    Tap(Main, "AllEnchant");
+    ASSERT_TRUE(IsOpen(eUIType::PopupPackage)) << "the first gear spent brings an offer";
+    EXPECT_EQ(TextOf(Main, "WeaponPage/Gear/Value"), "0");
+    EXPECT_TRUE(IsShown(Main, "AllEnchant/Dim"));
+
+    Tap(eUIType::PopupPackage, "Cells_Step_0");
+    ASSERT_TRUE(IsOpen(eUIType::Reward));
+    EXPECT_EQ(TextOf(Main, "WeaponPage/Gear/Value"), "15");
+    EXPECT_FALSE(IsShown(Main, "AllEnchant/Dim"));
+}
+
+TEST_F(LobbyTest, EveryCounterFollowsItsBalanceWhileAPopupCoversIt) {
+    EnterStage();
+    UnlockEverythingAndLook();
+    struct Case {
+        const char* tab;
+        const char* counter;
+        eCostType cost;
+    };
+    const Case cases[] = {
+        {"TabBattle", "BattlePage/Cash/Value", eCostType::CRYSTAL},
+        {"TabWeapon", "WeaponPage/Gear/Value", eCostType::GEAR},
+        {"TabBoss", "BossPage/Header/Gear/Value", eCostType::GEAR},
+        {"TabShop", "ShopPage/Cash/Value", eCostType::CRYSTAL},
+        {"TabShop", "ShopPage/KeyCount/Value", eCostType::CASH_BOSS_KEY},
+        {"TabShop", "ShopPage/TicketCount/Value", eCostType::AD_SKIP},
+    };
+    for (const Case& test : cases) {
+        Tap(Main, test.tab);
+        Open(eUIType::Option);
+        const int before = std::stoi(TextOf(Main, test.counter));
+        User().AddCostValue(test.cost, 7);
+        EXPECT_EQ(TextOf(Main, test.counter), std::to_string(before + 7)) << test.counter;
+        PressBack();
+    }
+    EXPECT_EQ(TextOf(Main, "ShopPage/KeyCount/Value"), std::to_string(User().BossKeyTotalCount())) << "free and bought";
 }
 
 TEST_F(LobbyTest, ABossFightWithoutAKeyStartsOnlyThroughTheOffer) {

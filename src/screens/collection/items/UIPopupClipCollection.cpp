@@ -53,12 +53,6 @@ void UIPopupClipCollection::RefreshUI(const OpenData& data) {
     _ownCash->SetText(ConvertMoney::Format(UserDataManager::Instance().Cash()));
     RefreshScroll(static_cast<int>(_items.size()));
     if (!_items.empty()) SetDetails(*_items.front());
-    ObserverManager::Instance().AddListener<eObserverType::Update_COST>(this, &UIPopupClipCollection::OnCost);
-}
-
-void UIPopupClipCollection::Release() {
-    UIScreen::Release();
-    ObserverManager::Instance().RemoveListener<eObserverType::Update_COST>(this, &UIPopupClipCollection::OnCost);
 }
 
 void UIPopupClipCollection::PreDeactive() {
@@ -106,10 +100,6 @@ void UIPopupClipCollection::OnTap(int grade) {
     _selectClipName->SetText(TableManager::Instance().GetString(row.Name));
     _selectClipDesc->SetText(
         Utility::GetConvertEnhanceValue(row.Info, row.EnhanceType, row.Stat + row.StatP * (grade - row.StartGrade)));
-}
-
-void UIPopupClipCollection::OnCost(eCostType type, float amount) {
-    if (type == eCostType::CRYSTAL) _ownCash->SetText(ConvertMoney::Format(amount));
 }
 
 void UIClipCollectionSlot::Fields(FieldList& fields) {

@@ -38,7 +38,6 @@ class UIPopupClipCollection final : public UIScreen<eUIType::ClipCollection, UIM
 public:
     void Init(const OpenData& data) override;
     void RefreshUI(const OpenData& data) override;
-    void Release() override;
     void PreDeactive() override;
     /// Sorts first: waiting rewards, then what has been found, then the rest.
     void RefreshScroll(int createCount) override;
@@ -49,7 +48,6 @@ public:
 private:
     void SetDetails(const ClipTableData& row);
     void OnTap(int grade);
-    void OnCost(eCostType type, float amount);
 
     Handle<Label> _ownCash, _selectClipName, _selectClipDesc;
     Handle<UIClipCollection_TapSlot> _btnTapSlot;
