@@ -112,6 +112,8 @@ TEST_F(RendererTest, SlicesTilesAndFills) {
         std::vector<std::pair<Vec2, Vec3>> pixels;
     } cases[] = {
         {{.pixelSize = 2}, {{{18, 40}, border}, {{22, 40}, middle}, {{40, 62}, border}}},
+        // Borders stretched as much as the middle, which is then drawn in one piece.
+        {{.pixelSize = 80 / 75.0f}, {{{5, 40}, border}, {{20, 40}, middle}, {{40, 60}, middle}, {{40, 75}, border}}},
         {{.mode = DrawMode::Stretched, .pixelSize = 2}, {{{8, 40}, border}, {{13, 40}, middle}}},
         {{.mode = DrawMode::Tiled, .pixelSize = 0.8f}, {{{60, 30}, border}, {{75, 30}, middle}, {{82, 30}, none}}},
         {{.fill = 0.25f, .fillDirection = Left}, {{{58, 40}, none}, {{62, 40}, middle}}},

@@ -70,12 +70,29 @@ struct PatchPainter {
         const Vec2 scale = glm::min(Vec2(shape.pixelSize), rect.Size() / glm::max(low + high, 1e-3f));
         const std::array<Vec2, 4> from = {Vec2(), low, glm::max(sprite.size - high, low + 0.01f), sprite.size};
         const std::array<Vec2, 4> to = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
-        for (size_t y = 0; y < 3; ++y) {
-            for (size_t x = 0; x < 3; ++x) {
-                Draw({{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}},
-                     {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}});
+        const std::array<std::vector<Part>, 2> parts = {PartsAlong(from, to, 0), PartsAlong(from, to, 1)};
+        for (const auto& [bottom, top] : parts[1]) {
+            for (const auto& [left, right] : parts[0]) {
+                Draw({{from[left].x, from[bottom].y}, {from[right].x, from[top].y}},
+                     {{to[left].x, to[bottom].y}, {to[right].x, to[top].y}});
             }
         }
+    }
+
+    /// The cuts between which one part of a nine-slice lies, along one axis.
+    using Part = std::pair<size_t, size_t>;
+
+    /// The parts of a nine-slice along one axis, leaving out a middle that shrinks to nothing. Where the middle
+    /// stretches as much as the borders the three are one, which draws the same with fewer corners.
+    static std::vector<Part> PartsAlong(const std::array<Vec2, 4>& from, const std::array<Vec2, 4>& to, int axis) {
+        const auto stretch = [&](size_t cut) {
+            return (to[cut + 1][axis] - to[cut][axis]) / (from[cut + 1][axis] - from[cut][axis]);
+        };
+        const float first = stretch(0);
+        const auto isLike = [&](float other) { return std::abs(other - first) <= 1e-4f * std::abs(first); };
+        if (isLike(stretch(1)) && isLike(stretch(2))) return {{0, 3}};
+        if (!(to[2][axis] > to[1][axis])) return {{0, 1}, {2, 3}};
+        return {{0, 1}, {1, 2}, {2, 3}};
     }
 
     void DrawTiled() const {
