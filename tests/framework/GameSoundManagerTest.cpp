@@ -27,18 +27,32 @@ protected:
 };
 
 TEST_F(GameSoundManagerTest, AnEffectPlaysOnceWithinATenthOfASecond) {
+    // Below full volume, so that the one-shots are seen to scale with it.
+    OptionValues::SetSFXSound(40);
+    Sound().SetSFXVolume();
+    const float sfx = OptionValues::SFX();
+    ASSERT_LT(sfx, 1);
     Sound().Play2D("boom");
     Sound().Play2D("hit_car", 0);
     RunFrames(5);
     Sound().Play2D("boom");
-    EXPECT_EQ(Started(), "boom@0.40 hit_car@0.04 ");
+    EXPECT_EQ(Started(), fmt::format("boom@{:.2f} hit_car@{:.2f} ", sfx, 0.1f * sfx));
 
     RunFrames(2);
     Sound().Play2D("boom");
     OptionValues::SetIsSFXSound(false);
     Sound().SetSFXVolume();
     Sound().Play2D(eSoundType::ui_Reward);
-    EXPECT_EQ(Started(), "boom@0.40 ");
+    EXPECT_EQ(Started(), fmt::format("boom@{:.2f} ", sfx));
+}
+
+// The sounds are baked at the levels that the player should hear, so the full levels of the options play them so.
+TEST_F(GameSoundManagerTest, AtFullLevelsSoundsPlayAsBaked) {
+    Sound().Play2D("boom");
+    Sound().PlayBGM("lobby_bgm_01");
+    RunFor(1);
+    EXPECT_EQ(Started(), "boom@1.00 lobby_bgm_01@0.00 ");
+    EXPECT_FLOAT_EQ(Music().Volume(), 1);
 }
 
 TEST_F(GameSoundManagerTest, AVoiceLineIsLookedUpInThePlayersLanguage) {
@@ -53,21 +67,22 @@ TEST_F(GameSoundManagerTest, AVoiceLineIsLookedUpInThePlayersLanguage) {
 }
 
 TEST_F(GameSoundManagerTest, MusicFadesOutAndInAndTheLastRequestWins) {
+    const float full = OptionValues::BGM();
     Sound().PlayBGM("lobby_bgm_01");
     RunFor(1);
     Sound().PlayBGM("lobby_bgm_02");
     RunFor(0.25);
-    EXPECT_NEAR(Music().Volume(), 0.2f, 0.03f);
+    EXPECT_NEAR(Music().Volume(), full / 2, full * 0.075f);
 
     Sound().PlayBGM("lobby_bgm_01");
     RunFor(2);
     EXPECT_EQ(Started(), "lobby_bgm_01@0.00 ");
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(Music().Volume(), full);
 
     Sound().PlayBGM("battle_bgm_01");
     RunFor(1.1);
     EXPECT_EQ(Started(), "battle_bgm_01@0.00 ");
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(Music().Volume(), full);
 }
 
 TEST_F(GameSoundManagerTest, MutedMusicIsRememberedEvenInTheMiddleOfAFade) {

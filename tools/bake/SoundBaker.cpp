@@ -1,7 +1,9 @@
 #include "SoundBaker.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -18,7 +20,25 @@ namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* EffectFormat = "-r 44100 -c 1";
-constexpr const char* MusicPeak = "-7";  // dB: the effects play over it
+constexpr const char* LevelsFile = "levels.txt";
+// How slowly the limiter that holds a tune's peaks lets go of them.
+constexpr double LimiterRelease = 0.2;  // seconds
+// What the conversion to 16 bits may add to a peak.
+constexpr double PeakSlack = 0.05;  // dB
+
+/// The levels that content/sounds/levels.txt asks for, in dB of full scale.
+struct Levels {
+    double musicRms = 0;
+    double peak = 0;
+    double tolerance = 0;
+    std::string source;
+};
+
+/// What sox measures of a file, in dB of full scale, all channels together.
+struct Measure {
+    double peak = -std::numeric_limits<double>::infinity();
+    double rms = -std::numeric_limits<double>::infinity();
+};
 
 struct Line {
     int number;
@@ -60,10 +80,34 @@ std::vector<Sound> ReadRecipes(const fs::path& file) {
     return sounds;
 }
 
+Levels ReadLevels(const fs::path& file) {
+    Levels levels{.source = ReadSource(file)};
+    std::map<std::string, double*> fields = {
+        {"music_rms", &levels.musicRms}, {"peak", &levels.peak}, {"tolerance", &levels.tolerance}};
+    for (const auto& [number, text] : LinesOf(levels.source)) {
+        if (text.empty() || text.starts_with('#')) continue;
+        std::istringstream words(text);
+        std::string name;
+        double value = 0;
+        words >> name >> value;
+        const auto field = fields.find(name);
+        if (!words || field == fields.end())
+            throw BakeError(file, number, "expected music_rms, peak or tolerance and a number");
+        *field->second = value;
+        fields.erase(field);
+    }
+    if (!fields.empty()) throw BakeError(file, 1, fields.begin()->first + " is missing");
+    if (levels.peak >= 0 || levels.musicRms >= levels.peak) {
+        throw BakeError(file, 1, "the peak must be below 0 and music_rms below the peak");
+    }
+    return levels;
+}
+
 /// One sound's scratch folder, in which the tools run.
 class Studio {
 public:
-    Studio(const Sound& sound, fs::path folder) : _sound(sound), _folder(std::move(folder)) {
+    Studio(const Sound& sound, const Levels& levels, fs::path folder)
+        : _sound(sound), _levels(levels), _folder(std::move(folder)) {
         fs::create_directories(_folder);
     }
     ~Studio() {
@@ -84,10 +128,26 @@ private:
         return output;
     }
 
-    /// The layers have room to spare, so only the finished sound can clip.
-    void Finish(int line, const std::string& inputs, const std::string& effects) const {
+    /// The layers have room to spare, so only the finished sound can clip. Returns its levels.
+    Measure Finish(int line, const std::string& inputs, const std::string& effects) const {
         const std::string output = Run(line, fmt::format("sox -R {} -b 16 -e signed result.wav {}", inputs, effects));
         if (output.find("clipped") != output.npos) throw BakeError(_sound.file, line, _sound.name + " clips");
+        const Measure measure = MeasureFile(line, "result.wav");
+        if (measure.peak > _levels.peak + PeakSlack) {
+            throw BakeError(_sound.file, line,
+                            fmt::format("{} peaks at {:.1f} dB, above the {} of {}", _sound.name, measure.peak,
+                                        _levels.peak, LevelsFile));
+        }
+        return measure;
+    }
+
+    Measure MeasureFile(int line, const std::string& file) const {
+        Measure measure;
+        for (const Line& said : LinesOf(Run(line, fmt::format("sox {} -n stats", file)))) {
+            std::sscanf(said.text.c_str(), "Pk lev dB %lf", &measure.peak);
+            std::sscanf(said.text.c_str(), "RMS lev dB %lf", &measure.rms);
+        }
+        return measure;
     }
 
     void RecordEffect() const {
@@ -127,25 +187,45 @@ private:
         const double seconds = beats * 60 / tempo;
         Run(1, fmt::format("sox whole.wav body.wav trim 0 {}", seconds));
         Run(1, fmt::format("sox whole.wav tail.wav trim {}", seconds));
-        Finish(1, "-m body.wav tail.wav", fmt::format("trim 0 {} gain -n {}", seconds, MusicPeak));
+        Run(1, fmt::format("sox -m body.wav tail.wav loop.wav trim 0 {}", seconds));
+
+        // A synthesiser's loudness depends on its instruments, so each tune is measured and brought to the same
+        // loudness. Its highest peaks would then pass the ceiling, so a limiter with an instant attack holds them
+        // under it: the gain of compand comes after its curve, which is flat from the ceiling less that gain. It
+        // starts from silence, or it would hold the first bars down.
+        const double gain = _levels.musicRms - MeasureFile(1, "loop.wav").rms;
+        const double knee = _levels.peak - gain;
+        const std::string level = knee < 0 ? fmt::format("compand 0,{} -90,-90,{:.2f},{:.2f},0,{:.2f} {:.2f} -90",
+                                                         LimiterRelease, knee, knee, knee, gain)
+                                           : fmt::format("gain {:.2f}", gain);
+        const Measure measure = Finish(1, "loop.wav", level);
+        if (std::abs(measure.rms - _levels.musicRms) > _levels.tolerance) {
+            throw BakeError(_sound.file, 1,
+                            fmt::format("{} is {:.1f} dB RMS under the limiter, not the {} of {}", _sound.name,
+                                        measure.rms, _levels.musicRms, LevelsFile));
+        }
     }
 
     const Sound& _sound;
+    const Levels& _levels;
     fs::path _folder;
 };
 
-void Bake(const Sound& sound, const fs::path& folder) {
+void Bake(const Sound& sound, const Levels& levels, const fs::path& folder) {
     const fs::path result = folder / (sound.name + ".wav"), stamp = folder / (sound.name + ".source");
-    if (fs::exists(result) && fs::exists(stamp) && ReadSource(stamp) == sound.source) return;
-    WriteBaked(result, Studio(sound, folder / (sound.name + ".scratch")).Record());
-    WriteBaked(stamp, sound.source);
+    const std::string source = levels.source + sound.source;
+    if (fs::exists(result) && fs::exists(stamp) && ReadSource(stamp) == source) return;
+    WriteBaked(result, Studio(sound, levels, folder / (sound.name + ".scratch")).Record());
+    WriteBaked(stamp, source);
 }
 
 }  // namespace
 
 std::vector<std::string> BakeSounds(const fs::path& content, const fs::path& out) {
     std::map<std::string, Sound> byName;
+    Levels levels;
     try {
+        levels = ReadLevels(content / "sounds" / LevelsFile);
         std::error_code noSounds;
         for (const fs::path& file : fs::recursive_directory_iterator(content / "sounds", noSounds)) {
             std::vector<Sound> found;
@@ -168,5 +248,5 @@ std::vector<std::string> BakeSounds(const fs::path& content, const fs::path& out
     }
     std::vector<const Sound*> sounds;
     for (const auto& [name, sound] : byName) sounds.push_back(&sound);
-    return RunInParallel(sounds.size(), [&](size_t index) { Bake(*sounds[index], folder); });
+    return RunInParallel(sounds.size(), [&](size_t index) { Bake(*sounds[index], levels, folder); });
 }

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/assets/Settings.h"
+#include "engine/audio/Limiter.h"
 #include "engine/base/Math.h"
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
@@ -108,10 +110,26 @@ Audio::~Audio() {
 }
 
 bool Audio::Open() {
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
+    // The device converts from floating point if it must; the mixer's sum in it is not clamped at full scale.
+    if (Mix_OpenAudio(SampleRate, AUDIO_F32SYS, 2, BufferSamples) != 0) {
         Log::Notice("Playing without sound: {}", Mix_GetError());
         return false;
     }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const Settings& settings = Settings::Get();
+    const auto ceiling = static_cast<float>(settings.Number("mix_ceiling"));
+    const auto release = static_cast<float>(settings.Number("mix_release"));
+    if (ceiling > 0) settings.Report("mix_ceiling", "must be at most 0 dB");
+    if (release < 0) settings.Report("mix_release", "must not be negative");
+    _limiter = std::make_unique<Limiter>(std::min(ceiling, 0.0f), std::max(release, 0.0f), rate, channels);
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+        },
+        _limiter.get());
     _channels.resize(Mix_AllocateChannels(ChannelCount));
     return true;
 }
@@ -121,7 +139,9 @@ void Audio::Close() {
     Mix_HaltChannel(-1);
     _channels.clear();
     _samples.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    _limiter.reset();
 }
 
 int Audio::Start(const AudioClip& clip, float volume, bool loop) {

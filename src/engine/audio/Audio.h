@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 
 struct Mix_Chunk;
+class Limiter;
 
 /// A baked sound: the asset kind "sound", whose sources are the sounds' names. Its samples are read when it first
 /// plays.
@@ -71,6 +72,8 @@ private:
 };
 
 /// The output device. Without one, and on a simulated host, the game runs silent. It falls silent while minimised.
+/// Sounds are mixed in floating point, where their sum may go past full scale, and a limiter holds the mix under the
+/// settings' `mix_ceiling` (dB of full scale), recovering by `mix_release` seconds.
 class Audio : public Service<Audio>, public Object {
 public:
     Audio();
@@ -93,6 +96,8 @@ private:
     int ChannelOf(int voice) const;
 
     bool _isOpen = false;
+    /// Touched by the device's thread alone while it is open.
+    std::unique_ptr<Limiter> _limiter;
     int _lastVoice = 0;
     struct Channel {
         int voice = 0;
