@@ -118,14 +118,17 @@ glm::ivec4 PixelBox(const Rect& rect) {
 // The less shrunken axis picks the level, or the squeezed middle of a nine-slice would be blurrier than its corners.
 namespace {
 
-/// A rectangle along the screen's axes.
+/// A rectangle along the screen's axes: its sides run across and up by turns.
 bool IsUpright(std::span<const Vertex> corners) {
     if (corners.size() != 4) return false;
-    for (size_t corner = 0; corner < 4; ++corner) {
+    const auto axisOf = [&](size_t corner) {  // 0 across, 1 up, -1 neither
         const Vec2 side = corners[(corner + 1) % 4].position - corners[corner].position;
-        if (side.x != 0 && side.y != 0) return false;
-    }
-    return true;
+        if (side.y == 0 && side.x != 0) return 0;
+        if (side.x == 0 && side.y != 0) return 1;
+        return -1;
+    };
+    const int first = axisOf(0);
+    return first >= 0 && axisOf(1) == 1 - first && axisOf(2) == first && axisOf(3) == 1 - first;
 }
 
 }  // namespace
