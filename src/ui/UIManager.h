@@ -71,7 +71,8 @@ public:
     void ActiveUI(eUIType type, OpenData data = {}, Callback loadCall = nullptr);
     /// Loads a screen without showing it.
     void Preload(eUIType type, OpenData data = {});
-    /// Closes a screen that is open, or that is being loaded: then it closes as soon as it has opened.
+    /// Closes a screen that is open. While opens asked for before are still waiting, for the load or for a tween, it
+    /// closes once they have been served.
     void Deactive(eUIType type);
 
     /// Null when it is not loaded.
@@ -145,7 +146,8 @@ private:
     /// A scene change cancels the requests for the screens that it destroys.
     const Object& RequestOwner(eUIType type) const;
     Routine Open(const ScreenEntry& entry, OpenData data, bool isPreload, Callback loadCall);
-    Routine DeactiveAfterLoad(eUIType type);
+    Routine DeactiveAfterOpens(eUIType type, int64_t lastOpen);
+    void Close(eUIType type);
     Routine Load(const ScreenEntry& entry, OpenData data);
     void Cover(const UIMono& above);
     UIMono* TopOfLayer(eCanvasType layer) const;
@@ -156,6 +158,8 @@ private:
 
     Handle<Camera> _worldCam;
     std::set<eUIType> _loading;
+    int64_t _openCount = 0;
+    std::map<eUIType, std::set<int64_t>> _waitingOpens;  // the numbers of the opens that have not been served yet
     std::unique_ptr<Object> _sceneRequests = std::make_unique<Object>();  // owns the opens that a scene change cancels
 
     std::vector<Handle<ParticleImage>> PoolParticleImgs;

@@ -40,11 +40,14 @@ const Object& UIManager::RequestOwner(eUIType type) const {
 }
 
 Routine UIManager::Open(const ScreenEntry& entry, OpenData data, bool isPreload, Callback loadCall) {
+    const int64_t number = ++_openCount;
+    _waitingOpens[entry.type].insert(number);
     if (!Get(entry.type) && !IsLoading(entry.type)) co_await Load(entry, data);
     while (IsLoading(entry.type)) co_await NextFrame();
 
     const Handle<UIMono> screen = Get(entry.type);
     while (screen && screen->IsActive() && (screen->IsPlayingAnim() || screen->IsClosing())) co_await NextFrame();
+    _waitingOpens[entry.type].erase(number);
     if (!screen) co_return;
 
     JoinCanvas(true, *screen);
@@ -95,16 +98,22 @@ void UIManager::Cover(const UIMono& above) {
 }
 
 void UIManager::Deactive(eUIType type) {
-    // Like a second open, a close waits for the first load, so that it follows the opens asked for before it.
-    if (IsLoading(type)) return Routines::Start(RequestOwner(type), DeactiveAfterLoad(type));
+    // A close follows the opens asked for before it, which may still wait for the load or for a tween.
+    if (const std::set<int64_t>& waiting = _waitingOpens[type]; !waiting.empty()) {
+        return Routines::Start(RequestOwner(type), DeactiveAfterOpens(type, *waiting.rbegin()));
+    }
+    Close(type);
+}
+
+Routine UIManager::DeactiveAfterOpens(eUIType type, int64_t lastOpen) {
+    while (!_waitingOpens[type].empty() && *_waitingOpens[type].begin() <= lastOpen) co_await NextFrame();
+    Close(type);
+}
+
+void UIManager::Close(eUIType type) {
     if (!IsActivate(type)) return;
     if (UIMono* screen = Get(type); !screen->IsClosing()) screen->Deactive(true);
     std::erase(ABB, type);
-}
-
-Routine UIManager::DeactiveAfterLoad(eUIType type) {
-    while (IsLoading(type)) co_await NextFrame();
-    Deactive(type);
 }
 
 UIMono* UIManager::Get(eUIType type) const {
@@ -163,4 +172,5 @@ void UIManager::AllClear() {
 
     _sceneRequests = std::make_unique<Object>();
     std::erase_if(_loading, [](eUIType type) { return !OutlivesScene(type); });
+    std::erase_if(_waitingOpens, [](const auto& opens) { return !OutlivesScene(opens.first); });
 }

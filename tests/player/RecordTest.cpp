@@ -55,6 +55,16 @@ TEST_F(Loading, StoresMapsInTheOrderOfTheRulesThatFilledThem) {
         HasSubstr(R"("OwnCost":{"CASH_BOSS_KEY":2.0,"AD_SKIP":1.0,"GEAR":10.0,"CRYSTAL":0.0,"FREE_BOSS_KEY":1.0})"));
     EXPECT_THAT(stored, HasSubstr(R"("GachaCount_01":{"9":1,"2":3})"));
     EXPECT_THAT(stored, HasSubstr(R"("RndValues":{"3":5,"1":6})"));
+
+    // A text without a stage is a new player's, whose maps are made afresh.
+    Store(R"({"OwnCost":{"CASH_BOSS_KEY":2.0,"GEAR":4.0},"PlayerSaveBox":{"Boss":[],"UnitTool":[],"Stage":[]}})");
+    Player().ReloadUserData();
+    ASSERT_TRUE(Player().IsNewUser);
+    Player().OnSave(false, 0);
+    EXPECT_THAT(
+        StoredJson(),
+        HasSubstr(R"("OwnCost":{"GEAR":10.0,"CRYSTAL":0.0,"AD_SKIP":5.0,"FREE_BOSS_KEY":1.0,"CASH_BOSS_KEY":0.0})"));
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("PlayerSaveBox":{"Stage":[],"Boss":[]})"));
 }
 
 TEST_F(Loading, BringsBackWhatWasSavedAndOwnsTheStagesWeapons) {

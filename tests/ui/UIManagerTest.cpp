@@ -113,6 +113,28 @@ TEST_F(UIManagerTest, ACloseDuringTheFirstLoadClosesTheScreenOnceItHasOpened) {
     EXPECT_THAT(Screens().Get<ProbeScreen>(PopupB)->openings, ElementsAre(1, 2));
 }
 
+TEST_F(UIManagerTest, ACloseFollowsEveryOpenAskedForBeforeIt) {
+    for (const eUIType type : {PopupA, PopupB, MainB}) {
+        // The second open waits for the load, and then for the tween of the first.
+        Screens().ActiveUI(type, ProbeScreen::Data{.Number = 1});
+        Screens().ActiveUI(type, ProbeScreen::Data{.Number = 2});
+        Screens().Deactive(type);
+        Settle();
+        EXPECT_FALSE(IsOpen(type)) << EnumName(type);
+        ProbeScreen& screen = *Screens().Get<ProbeScreen>(type);
+        EXPECT_THAT(screen.openings, ElementsAre(1, 2)) << EnumName(type);
+
+        // This one waits for the close tween.
+        OpenProbe(type, 3).OnClickClose();
+        Screens().ActiveUI(type, ProbeScreen::Data{.Number = 4});
+        Screens().Deactive(type);
+        Settle();
+        EXPECT_FALSE(IsOpen(type)) << EnumName(type);
+        EXPECT_THAT(screen.openings, ElementsAre(1, 2, 3, 4)) << EnumName(type);
+    }
+    EXPECT_THAT(Screens().ABB, IsEmpty());
+}
+
 TEST_F(UIManagerTest, AScreenThatCannotBeLoadedIsReportedAndStaysShut) {
     Screens().ActiveUI(eUIType::Max, {}, [] { FAIL(); });
     EXPECT_THAT(log.TakeErrors(), HasSubstr("unDefined type Error Max"));

@@ -64,7 +64,8 @@ void UserDatas::Default() {
     AddMissingBalances();
     StageGold = 0;
     BossGold = 0;
-    for (eSceneType mode : BattleModes) PlayerSaveBox[mode].clear();
+    PlayerSaveBox.clear();
+    for (eSceneType mode : BattleModes) PlayerSaveBox[mode];
 
     // A stored text without a stage counts as a new player's, but may still list possessions.
     BindEntries();
