@@ -113,11 +113,6 @@ glm::ivec4 PixelBox(const Rect& rect) {
     return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
 }
 
-}  // namespace
-
-// The less shrunken axis picks the level, or the squeezed middle of a nine-slice would be blurrier than its corners.
-namespace {
-
 /// A rectangle along the screen's axes: its sides run across and up by turns.
 bool IsUpright(std::span<const Vertex> corners) {
     if (corners.size() != 4) return false;
@@ -133,16 +128,21 @@ bool IsUpright(std::span<const Vertex> corners) {
 
 }  // namespace
 
-float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize) {
+std::optional<UvSlope> UvSlopeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
     const Vec2 along1 = b.position - a.position, along2 = c.position - a.position;
     const float determinant = along1.x * along2.y - along1.y * along2.x;
-    if (!(std::abs(determinant) > 1e-12f)) return LeastLevel;
-    const Vec2 texels1 = (b.uv - a.uv) * textureSize, texels2 = (c.uv - a.uv) * textureSize;
+    if (!(std::abs(determinant) > 1e-12f)) return std::nullopt;
+    const Vec2 uv1 = b.uv - a.uv, uv2 = c.uv - a.uv;
+    return UvSlope{(uv1 * along2.y - uv2 * along1.y) / determinant, (uv2 * along1.x - uv1 * along2.x) / determinant};
+}
+
+// The less shrunken axis picks the level, or the squeezed middle of a nine-slice would be blurrier than its corners.
+float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize) {
+    const std::optional<UvSlope> slope = UvSlopeOf(a, b, c);
+    if (!slope) return LeastLevel;
     // Texels per pixel along the screen's x and y.
-    const Vec2 alongX = (texels1 * along2.y - texels2 * along1.y) / determinant;
-    const Vec2 alongY = (texels2 * along1.x - texels1 * along2.x) / determinant;
-    const float level = std::log2(std::min(glm::length(alongX), glm::length(alongY))) - LevelBias;
-    return std::max(level, LeastLevel);
+    const float texels = std::min(glm::length(slope->alongX * textureSize), glm::length(slope->alongY * textureSize));
+    return std::max(std::log2(texels) - LevelBias, LeastLevel);
 }
 
 GlBatch::GlBatch() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,14 @@ struct RunShading {
     int Key() const { return reads | (reads && plain) << 1 | pictures << 2 | effects << 3 | fields << 4; }
     static constexpr int Keys = 1 << 5;
 };
+
+/// How the texture coordinates of a triangle change along the screen's x and y: the same at each of its pixels, as
+/// its mapping is linear. None for a triangle that has no area.
+struct UvSlope {
+    Vec2 alongX;
+    Vec2 alongY;
+};
+std::optional<UvSlope> UvSlopeOf(const Vertex& a, const Vertex& b, const Vertex& c);
 
 /// The texture level at which a triangle samples: the same at each of its pixels, as its mapping is linear. Below 0
 /// the full-size level is magnified.

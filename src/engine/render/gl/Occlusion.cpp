@@ -61,17 +61,13 @@ std::vector<Rect> PiecesShown(const Rect& bounds, std::span<const Rect> covers) 
 
 /// Appends the corners of each piece, with the texture where the polygon had it.
 void AddPieces(const FramePolygon& polygon, std::span<const Rect> pieces, std::vector<BatchVertex>& vertices) {
-    const BatchVertex a = vertices[polygon.first], b = vertices[polygon.first + 1], c = vertices[polygon.first + 2];
-    const Vec2 along1 = b.corner.position - a.corner.position, along2 = c.corner.position - a.corner.position;
-    const float determinant = along1.x * along2.y - along1.y * along2.x;
-    const Vec2 uv1 = b.corner.uv - a.corner.uv, uv2 = c.corner.uv - a.corner.uv;
-    const Vec2 uvAlongX = (uv1 * along2.y - uv2 * along1.y) / determinant;
-    const Vec2 uvAlongY = (uv2 * along1.x - uv1 * along2.x) / determinant;
-    BatchVertex corner = c;  // the last corner of a triangle holds its flat values
+    const Vertex a = vertices[polygon.first].corner;
+    const UvSlope slope = UvSlopeOf(a, vertices[polygon.first + 1].corner, vertices[polygon.first + 2].corner).value();
+    BatchVertex corner = vertices[polygon.first + 2];  // the last corner of a triangle holds its flat values
     for (const Rect& piece : pieces) {
         for (const Vec2& at : {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
-            const Vec2 by = at - a.corner.position;
-            corner.corner = {at, a.corner.uv + uvAlongX * by.x + uvAlongY * by.y};
+            const Vec2 by = at - a.position;
+            corner.corner = {at, a.uv + slope.alongX * by.x + slope.alongY * by.y};
             vertices.push_back(corner);
         }
     }
