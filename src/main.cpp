@@ -42,7 +42,9 @@ int Play(int argc, char** argv) {
         Game game(engine);
         window->Run();
     } catch (const std::runtime_error& error) {
+        // A player who started the game from a menu sees no standard error.
         Log::Error("{}", error.what());
+        window->ShowError("Scrapline", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

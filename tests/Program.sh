@@ -1,6 +1,6 @@
 #!/bin/sh
-# Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, beside
-# an instance that already holds the data folder, and on SIGTERM.
+# Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, on a saved
+# game that cannot be read, beside an instance that already holds the data folder, and on SIGTERM.
 # Usage: Program.sh GAME FOLDER
 set -u
 game=$1 folder=$2
@@ -25,6 +25,11 @@ ends() {
 }
 
 SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so ends "OpenGL ES 3 is needed" "$folder/no-gl.log" --data-dir "$folder/no-gl"
+
+# A saved game that is there but cannot be read is left as it is.
+mkdir -p "$folder/unreadable/prefs.json"
+ends "Cannot read $folder/unreadable/prefs.json: Is a directory" "$folder/unreadable.log" --data-dir "$folder/unreadable"
+[ "$(ls -A "$folder/unreadable" | tr '\n' ' ')" = "prefs.json prefs.lock " ] || fail "the game changed the folder" /dev/null
 
 "$game" --data-dir "$folder/data" 2>"$folder/first.log" &
 first=$!

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/InitGame.h"
 #include "framework/options/LocalGameData.h"
+#include "framework/storage/PlayerPrefsExt.h"
 #include "framework/utility/Utility.h"
 #include "player/clock/ServerTime.h"
 
@@ -25,7 +26,7 @@ void ResetStaticState() {
 
 Game::Game(Engine& engine, Start start)
     : _engine(engine),
-      _preferences(engine.Options().dataFolder),
+      _preferences(engine.Options().dataFolder, PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)),
       _http(DeviceTime),
       _providers(engine.Options().contentFolder, engine.Options().dataFolder) {
     engine.frameEnded.Add(*this, [this] { _preferences.FlushInBackground(); });

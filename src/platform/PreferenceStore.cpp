@@ -1,5 +1,6 @@
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,7 +25,9 @@ bool FitsInt(const nlohmann::json& value) {
 PreferenceStore::Lock::Lock(const fs::path& folder) {
     std::error_code ignored;  // opening the lock file reports it
     fs::create_directories(folder, ignored);
-    _descriptor = open((folder / "prefs.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Read-only, since a lock needs no more, and a file open for writing would keep the folder from being remounted
+    // read-only under the game.
+    _descriptor = open((folder / "prefs.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (_descriptor < 0) {
         throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), strerror(errno)));
     }
@@ -38,13 +41,16 @@ PreferenceStore::Lock::~Lock() {
     close(_descriptor);
 }
 
-PreferenceStore::PreferenceStore(fs::path folder) : _folder(std::move(folder)), _lock(_folder) {
+PreferenceStore::PreferenceStore(fs::path folder, std::string recordKey)
+    : _folder(std::move(folder)), _recordKey(std::move(recordKey)), _lock(_folder) {
     Load();
 }
 
 PreferenceStore::~PreferenceStore() {
     FinishWriting();
-    _isFailing = false;  // a last failure loses progress, so it is always reported
+    // A last failure loses progress, so it is always tried and reported.
+    if (_failure) _isChanged = true;
+    _failure.clear();
     Flush();
 }
 
@@ -78,18 +84,21 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 bool PreferenceStore::Flush() {
     FinishWriting();
-    if (!_isChanged) return true;
+    if (!_isChanged && !_failure) return true;
     _isChanged = false;
-    return Take(Write(Serialize()));
+    return Take(Write(Serialize(), HoldsRecord(_entries)));
 }
 
 void PreferenceStore::FlushInBackground() {
     using namespace std::chrono_literals;
     if (_writing.valid() && (_isChanged || _writing.wait_for(0s) == std::future_status::ready)) FinishWriting();
+    // After a failure only a change tries again: a full disk need not be written to every frame.
     if (!_isChanged || _writing.valid()) return;
     _isChanged = false;
     // A thread of its own for each write takes on the rights that the game has at the time.
-    _writing = std::async(std::launch::async, [this, text = Serialize()] { return Write(text); });
+    _writing = std::async(std::launch::async, [this, text = Serialize(), holdsRecord = HoldsRecord(_entries)] {
+        return Write(text, holdsRecord);
+    });
 }
 
 std::optional<fs::path> PreferenceStore::KeepCopy() const {
@@ -120,8 +129,10 @@ fs::path PreferenceStore::BackupFile(int number) const {
     return _folder / fmt::format("prefs.backup{}.json", number);
 }
 
-std::optional<PreferenceStore::Entries> PreferenceStore::ReadEntries(const fs::path& file) {
-    const nlohmann::json root = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+std::optional<PreferenceStore::Entries> PreferenceStore::ReadEntries(const fs::path& file, std::error_code& error) {
+    const std::optional<std::string> text = ReadFile(file, error);
+    if (!text) return std::nullopt;
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) return std::nullopt;
 
     Entries entries;
@@ -137,6 +148,15 @@ std::optional<PreferenceStore::Entries> PreferenceStore::ReadEntries(const fs::p
     return entries;
 }
 
+std::optional<PreferenceStore::Entries> PreferenceStore::ReadEntries(const fs::path& file) {
+    std::error_code ignored;
+    return ReadEntries(file, ignored);
+}
+
+bool PreferenceStore::HoldsRecord(const Entries& entries) const {
+    return _recordKey.empty() ? !entries.empty() : entries.contains(_recordKey);
+}
+
 std::string PreferenceStore::Serialize() const {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& entry : _entries) {
@@ -146,29 +166,50 @@ std::string PreferenceStore::Serialize() const {
 }
 
 void PreferenceStore::Load() {
-    // A missing file is a new player, or one who deleted it to start again.
-    if (!fs::exists(File())) return;
-    if (auto entries = ReadEntries(File())) {
-        _entries = std::move(*entries);
-        return;
+    std::array<std::optional<Entries>, BackupCount + 1> backups;
+    for (int number = 1; number <= BackupCount; ++number) {
+        backups[number] = ReadEntries(BackupFile(number));
+        _backupHoldsRecord[number] = backups[number] && HoldsRecord(*backups[number]);
     }
 
+    // A file that is there but cannot be read, for want of a permission or on a failing disk, is left for the player
+    // to mend: a backup in its place would lose what the file holds.
+    std::error_code error;
+    std::optional<Entries> entries = ReadEntries(File(), error);
+    const bool isMissing = error == std::errc::no_such_file_or_directory;
+    if (error && !isMissing) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", File().string(), error.message()));
+    }
+    const bool isDamaged = !entries && !isMissing;
+    if (entries) _entries = std::move(*entries);
+    if (isDamaged) SetAside();
+    if (HoldsRecord(_entries)) return;
+
+    // A new player; or one whose file was lost, emptied or damaged, who goes on from the newest backup that has the
+    // record, or after damage from the newest that reads.
+    const auto newest = [](const auto& fits) {
+        for (int number = 1; number <= BackupCount; ++number) {
+            if (fits(number)) return number;
+        }
+        return 0;
+    };
+    int from = newest([&](int number) { return _backupHoldsRecord[number]; });
+    if (!from && isDamaged) from = newest([&](int number) { return backups[number].has_value(); });
+    if (!from) return;
+    const std::string_view why = isDamaged ? "is damaged" : isMissing ? "is missing" : "holds no record";
+    Log::Notice("{} {}; continuing from {}", File().string(), why, BackupFile(from).string());
+    _entries = std::move(*backups[from]);
+    _isChanged = true;
+    Flush();
+}
+
+void PreferenceStore::SetAside() const {
     // It stays in place until a good file replaces it, which a full disk may put off until another start.
     const fs::path aside = UnusedName("damaged");
     std::error_code error;
     fs::create_hard_link(File(), aside, error);
     if (error) fs::copy_file(File(), aside, error);
     Log::Notice("{} is damaged; it {} kept as {}", File().string(), error ? "cannot be" : "is", aside.string());
-
-    _isChanged = true;
-    for (int number = 1; number <= BackupCount; ++number) {
-        if (auto entries = ReadEntries(BackupFile(number))) {
-            Log::Notice("Continuing from {}", BackupFile(number).string());
-            _entries = std::move(*entries);
-            Flush();
-            return;
-        }
-    }
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
@@ -178,21 +219,31 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     _isChanged = true;
 }
 
-PreferenceStore::Written PreferenceStore::Write(const std::string& text) const {
+PreferenceStore::Written PreferenceStore::Write(const std::string& text, bool holdsRecord) {
     if (const std::error_code error = WriteFileAtomically(File(), text)) return {error, {}};
-    return {{}, BackUp(text)};
+    return {{}, BackUp(text, holdsRecord)};
 }
 
-std::error_code PreferenceStore::BackUp(std::string_view text) const {
-    // A backup from the future, after the clock was set back, must not hold up new ones.
+std::error_code PreferenceStore::BackUp(std::string_view text, bool holdsRecord) {
+    // A store that has lost its record keeps every backup that still has it.
+    if (!holdsRecord && std::ranges::find(_backupHoldsRecord, true) != _backupHoldsRecord.end()) return {};
+
+    // Until the record has a backup, a damaged file would mean a new player.
     std::error_code missing;
-    const fs::file_time_type newest = fs::last_write_time(BackupFile(1), missing);
-    if (!missing && std::chrono::abs(fs::file_time_type::clock::now() - newest) < BackupInterval) return {};
+    if (!holdsRecord || _backupHoldsRecord[1]) {
+        // A backup from the future, after the clock was set back, must not hold up new ones.
+        const fs::file_time_type newest = fs::last_write_time(BackupFile(1), missing);
+        if (!missing && std::chrono::abs(fs::file_time_type::clock::now() - newest) < BackupInterval) return {};
+    }
 
     // The oldest is dropped only once its replacement is on disk.
     if (const std::error_code error = WriteFileAtomically(BackupFile(0), text)) return error;
-    for (int number = BackupCount; number > 0; --number)
+    _backupHoldsRecord[0] = holdsRecord;
+    for (int number = BackupCount; number > 0; --number) {
         fs::rename(BackupFile(number - 1), BackupFile(number), missing);
+        _backupHoldsRecord[number] = _backupHoldsRecord[number - 1];
+    }
+    _backupHoldsRecord[0] = false;
     return {};
 }
 
@@ -202,13 +253,13 @@ void PreferenceStore::FinishWriting() {
 
 bool PreferenceStore::Take(const Written& written) {
     if (written.backupError) Log::Notice("Cannot write {}: {}", BackupFile(0).string(), written.backupError.message());
-    if (!written.error) {
-        _isFailing = false;
-        return true;
+    const bool isNew = !_failure;
+    _failure = written.error;
+    if (!_failure) return true;
+    if (isNew) {
+        Log::Notice("Cannot save {}: {}", File().string(), _failure.message());
+        saveFailed.Raise(_failure);
     }
-    if (!_isFailing) Log::Notice("Cannot save {}: {}", File().string(), written.error.message());
-    _isFailing = true;
-    _isChanged = true;
     return false;
 }
 

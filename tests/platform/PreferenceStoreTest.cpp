@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/TempFolder.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogWatch.h"
+#include "support/ScratchFileSystem.h"
 
 namespace {
 
@@ -21,6 +24,53 @@ protected:
         }
         store.SetString("save", text);
         ASSERT_TRUE(store.Flush());
+    }
+
+    /// Every file of a folder but the lock, with its contents.
+    static std::map<std::string, std::string> FilesOf(const Path& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            if (entry.path().filename() == "prefs.lock") continue;
+            files[entry.path().filename()] = entry.is_directory() ? "(a folder)" : ReadFile(entry.path()).value_or("");
+        }
+        return files;
+    }
+
+    /// Saves fail between `breakIt` and `mendIt`: the player is told once, what was saved stays, and the first save
+    /// after the mend keeps everything.
+    void ExpectFailingSaves(const Path& root, const std::function<void()>& breakIt,
+                            const std::function<void()>& mendIt) {
+        PreferenceStore store(root, "record");
+        std::vector<std::error_code> raised;
+        const Object listener;
+        store.saveFailed.Add(listener, [&](std::error_code error) { raised.push_back(error); });
+        store.SetString("record", "stage 1");
+        ASSERT_TRUE(store.Flush());
+
+        breakIt();
+        const auto saved = FilesOf(root);
+        for (const std::string_view text : {"stage 2", "stage 3"}) {
+            store.SetString("record", text);
+            EXPECT_FALSE(store.Flush()) << text;
+        }
+        ASSERT_EQ(raised.size(), 1u) << "once until a save succeeds";
+        EXPECT_EQ(store.SaveFailure(), raised[0]);
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("Cannot save"));
+        EXPECT_EQ(FilesOf(root), saved);
+
+        mendIt();
+        store.SetInt("options", 1);
+        store.FlushInBackground();
+        EXPECT_TRUE(store.Flush());
+        EXPECT_FALSE(store.SaveFailure());
+        EXPECT_THAT(*ReadFile(store.File()), HasSubstr("stage 3"));
+
+        breakIt();
+        store.SetString("record", "stage 4");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(raised.size(), 2u) << "again after a save that succeeded";
+        log.TakeOtherLines();
+        mendIt();
     }
 
     LogWatch log;
@@ -102,6 +152,100 @@ TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileAndIsRetried) {
     fs::remove(obstacle);
     EXPECT_TRUE(store.Flush());
     EXPECT_THAT(*ReadFile(store.File()), HasSubstr("new"));
+}
+
+TEST_F(PreferenceStoreTest, ASaveThatCannotBeWrittenIsToldOnceAndTheNextThatCanKeepsEverything) {
+    const Path file = folder.Root() / "prefs.json";
+    const auto makeItAFolder = [&] {
+        fs::remove(file);
+        fs::create_directory(file);
+    };
+    ExpectFailingSaves(folder.Root(), makeItAFolder, [&] { fs::remove(file); });
+}
+
+TEST_F(PreferenceStoreTest, AFullOrReadOnlyDiskIsToldOnceAndTheNextSaveAfterItKeepsEverything) {
+    const ScratchFileSystem disk(256 << 10);
+    if (!disk.IsMounted()) GTEST_SKIP() << disk.Why();
+    {
+        SCOPED_TRACE("a full disk");
+        ExpectFailingSaves(
+            disk.Root(), [&] { disk.Fill(); }, [&] { disk.Free(); });
+    }
+    {
+        SCOPED_TRACE("a read-only folder");
+        ExpectFailingSaves(
+            disk.Root(), [&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); });
+    }
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatLostItsRecordGoesOnFromTheNewestBackupThatHoldsIt) {
+    const std::vector<std::optional<std::string>> lost{std::nullopt, "{}", R"({"language": 2})"};
+    for (const auto& text : lost) {
+        SCOPED_TRACE(text.value_or("missing"));
+        folder.Write("prefs.backup1.json", R"({"language": 1})");
+        folder.Write("prefs.backup2.json", R"({"record": "stage 5", "language": 1})");
+        folder.Write("prefs.backup3.json", R"({"record": "stage 4"})");
+        fs::remove(folder.Root() / "prefs.json");
+        if (text) folder.Write("prefs.json", *text);
+
+        const PreferenceStore store(folder.Root(), "record");
+        EXPECT_EQ(store.GetString("record"), "stage 5");
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("continuing from " + store.BackupFile(2).string()));
+        EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("stage 5"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, AStoreWithoutTheRecordPushesNoBackupThatHoldsItOut) {
+    PreferenceStore store(folder.Root(), "record");
+    store.SetString("record", "stage 5");
+    Save(store, "a", 0min);
+    store.DeleteKey("record");
+    for (const std::string_view text : {"b", "c", "d", "e"}) Save(store, text, 11min);
+    EXPECT_THAT(store.BackupStrings("record"), ElementsAre("stage 5"));
+}
+
+TEST_F(PreferenceStoreTest, TheFirstSaveThatHoldsTheRecordLeavesABackupOfIt) {
+    {
+        PreferenceStore store(folder.Root(), "record");
+        store.SetInt("language", 1);
+        ASSERT_TRUE(store.Flush());
+        store.SetString("record", "stage 1");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_THAT(store.BackupStrings("record"), ElementsAre("stage 1"));
+    }
+    folder.Write("prefs.json", "{\"record\": \"cut of");
+    EXPECT_EQ(PreferenceStore(folder.Root(), "record").GetString("record"), "stage 1");
+    log.TakeOtherLines();
+}
+
+TEST_F(PreferenceStoreTest, AFileThatIsThereButCannotBeReadStopsTheStoreAndChangesNothing) {
+    folder.Write("prefs.backup1.json", R"({"record": "stage 4"})");
+    const Path file = folder.Root() / "prefs.json";
+    const auto expectRefused = [&](std::string_view reason) {
+        const auto files = FilesOf(folder.Root());
+        EXPECT_THAT(
+            [&] { PreferenceStore store(folder.Root(), "record"); },
+            testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("{}: {}", file.string(), reason))));
+        EXPECT_EQ(FilesOf(folder.Root()), files);
+    };
+
+    fs::create_directory(file);
+    expectRefused("Is a directory");
+    fs::remove(file);
+
+    folder.Write("prefs.json", R"({"record": "stage 5"})");
+    fs::permissions(file, fs::perms::none);
+    if (geteuid() != 0) return expectRefused("Permission denied");
+    // Permissions do not hold back the superuser, so a user who may not read the file tries.
+    fs::remove(folder.Root() / "prefs.lock");
+    fs::permissions(folder.Root(), fs::perms::all);
+    EXPECT_EXIT(
+        {
+            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
+            expectRefused("Permission denied");
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNothingOnClosing) {

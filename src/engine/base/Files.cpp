@@ -39,12 +39,24 @@ std::error_code WriteAndSync(const Path& file, std::string_view contents) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& file) {
+    std::error_code ignored;
+    return ReadFile(file, ignored);
+}
+
+std::optional<std::string> ReadFile(const Path& file, std::error_code& error) {
+    error.clear();
     const Descriptor in(file, O_RDONLY);
-    if (in < 0) return std::nullopt;
+    if (in < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
     std::string contents;
     char buffer[1 << 16];
     while (const ssize_t count = read(in, buffer, sizeof buffer)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) {
+            error = LastError();
+            return std::nullopt;
+        }
         if (count > 0) contents.append(buffer, count);
     }
     return contents;

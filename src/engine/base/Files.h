@@ -11,6 +11,8 @@ using Path = std::filesystem::path;
 
 /// Nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const Path& file);
+/// The same, saying why: `error` is cleared on success.
+std::optional<std::string> ReadFile(const Path& file, std::error_code& error);
 
 /// Replaces the file so that a crash at any moment leaves either the old or the new contents: temporary file, sync,
 /// rename, sync of the folder. Creates the folder when it is missing. Returns the failure, if any.

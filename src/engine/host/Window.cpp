@@ -117,6 +117,14 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0) {
+        Log::Notice("Cannot show a message box: {}", SDL_GetError());
+    }
+}
+
 void Window::Run() {
     Host& host = Host::Get();
     auto last = SinceBoot();

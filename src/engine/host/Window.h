@@ -23,6 +23,8 @@ public:
     ~Window();
 
     Vec2 PixelSize() const;
+    /// Shows an error in a message box over the window, and returns once it is closed. Nothing shows without a display.
+    void ShowError(const std::string& title, const std::string& text) const;
     /// Runs the engine's frames, at no more than the host's frame rate, until the application is asked to quit.
     void Run();
 

@@ -39,6 +39,7 @@ void Core::Init() {
     host.keepScreenAwake = true;
 
     OptionValues::Init();
+    _saveFailureNotice.emplace();
     Analytics = std::make_shared<MyAnalytics>();
     Log::SetDiagnostics(false);
     Routines::Start(*this, LoadManager());
@@ -78,6 +79,7 @@ void Core::UnLoadSceneManagers(eSceneType prevScene) {
 void Core::OnFrame() {
     _replaced.clear();
     if (Input::BackPressed() && UIManager::IsLoad()) UIManager::Instance().OnABB();
+    _saveFailureNotice->OnFrame();
     for (size_t i = 0; i < _updateList.size(); ++i) {
         if (_updateList[i].manager->IsUpdate()) _updateList[i].callee->UpdateManager();
     }

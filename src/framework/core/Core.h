@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "framework/core/Manager.h"
 #include "framework/core/MonoSingleton.h"
 #include "framework/scenes/SceneType.h"
+#include "framework/storage/SaveFailureNotice.h"
 
 class MyAnalytics;
 
 /// The one object that lives for the whole run. It owns the managers, at most one of each type, creates them in a
-/// fixed order and drives them each frame; it saves on pause and quit and runs the network start.
+/// fixed order and drives them each frame; it saves on pause and quit, tells the player when saving fails, and runs the
+/// network start.
 class Core final : public MonoSingleton<Core> {
 public:
     static constexpr const char* TypeName = "Core";
@@ -90,4 +93,5 @@ private:
     Managers _replaced;  // freed in the next frame, when none of their operations can be running
     std::vector<Listed<IManagerUpdate>> _updateList;
     std::vector<Listed<IManagerLateUpdate>> _lateUpdateList;
+    std::optional<SaveFailureNotice> _saveFailureNotice;  // from `Init`
 };

@@ -1,0 +1,48 @@
+#include "framework/storage/SaveFailureNotice.h"
+
+#include <cerrno>
+
+#include "platform/PreferenceStore.h"
+#include "player/UserDataManager.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+/// In the player's language where the game has words for it.
+std::string ReasonOf(std::error_code error) {
+    const TableManager& tables = TableManager::Instance();
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return tables.GetString("MESSAGE_SAVE_FULL");
+        case EACCES:
+        case EPERM:
+        case EROFS: return tables.GetString("MESSAGE_SAVE_DENIED");
+        default: return error.message();
+    }
+}
+
+}  // namespace
+
+SaveFailureNotice::SaveFailureNotice() {
+    PreferenceStore& store = PreferenceStore::Get();
+    _pending = store.SaveFailure();
+    store.saveFailed.Set(*this, [this](std::error_code error) {
+        _pending = error;
+        OnFrame();
+    });
+}
+
+void SaveFailureNotice::OnFrame() {
+    // The texts come with the tables, before the player's record.
+    if (_pending && UIManager::IsLoad() && UserDataManager::IsLoad()) Show();
+}
+
+void SaveFailureNotice::Show() {
+    TableManager& tables = TableManager::Instance();
+    const std::string folder = PreferenceStore::Get().Folder().string();
+    std::string text = tables.GetString("MESSAGE_SAVE_FAILED", folder, ReasonOf(_pending));
+    _pending.clear();
+    tables.AddString(text);  // the folder and the system's reason are in no string table
+    UIManager::Instance().ActiveNoticeByConfirm(std::move(text));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <system_error>
+
+#include "engine/base/Object.h"
+
+/// Tells the player that progress cannot be saved, and where and why: in a notice, once when saves begin to fail and
+/// again only after one has succeeded in between. The preference store goes on trying with each save, so once the
+/// cause is mended nothing is lost.
+class SaveFailureNotice final : public Object {
+public:
+    /// Listens to the preference store, and takes a failure that came before.
+    SaveFailureNotice();
+
+    /// Shows a failure that came while no notice could be shown.
+    void OnFrame();
+
+private:
+    void Show();
+
+    std::error_code _pending;
+};
