@@ -42,5 +42,9 @@ build() {
     # Without this, ccache gives up on every file that uses the precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
-    cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
+    # On a terminal, ninja keeps its progress to one line. Elsewhere it would write a line for every step, so it is
+    # left to say only what the compiler says and what fails.
+    local quiet=()
+    [ -t 1 ] || quiet=(-- --quiet)
+    cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} "${quiet[@]}"
 }
