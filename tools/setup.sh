@@ -31,8 +31,8 @@ install_packages() {
     fi
     local needed
     needed=$(($(dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$') - before - ${#missing[@]}))
-    echo "Installed ${#missing[@]} of packages.txt and $((needed > 0 ? needed : 0)) that they need in $((SECONDS - start)) s." \
-        "apt's output is in $log" >&2
+    echo "Installed ${#missing[@]} of packages.txt and $((needed > 0 ? needed : 0)) that they need" \
+        "in $((SECONDS - start)) s. apt's output is in $log" >&2
 }
 
 # build PRESET FOLDER [TARGET...]
