@@ -75,9 +75,10 @@ void CheckTurnsIn(const std::string& name, const Node& root) {
                 if (track.channel != Channel::Rotation || SweepOf(*clip, track) < 360) continue;
                 const Node* turned = track.node.empty() ? &owner : owner.FindBelow(track.node);
                 if (!turned || OffCentre(*turned) <= MostOffCentre) continue;
-                // The node may come from a template that this one uses; its line is then that of the root.
+                // The node may come from a template that this one uses; the root's line then stands for it.
                 const XmlElement* document = Assets::Get().Document(TemplateFile(name));
                 const XmlElement* element = document ? ElementOf(*document, turned->Name()) : nullptr;
+                if (!element) element = document;
                 Log::Error("{}:{}: {}: the clip {} turns it all the way round about a point off its middle",
                            TemplateFile(name), element ? element->line : 1, turned->FullPath(), clip->name);
             }

@@ -164,8 +164,11 @@ TEST_F(RendererTest, APiecedSpriteShowsNothingThroughItsInkHoweverItTurns) {
                 // Clear of the steps' edges by a filtered sample's reach at the level drawn, and by two pixels.
                 const float margin = 3 + 2 / size;
                 const Affine back = place.Inverse();
-                for (int y = 0; y < shot.height; ++y) {
-                    for (int x = 0; x < shot.width; ++x) {
+                const Rect drawn = place.Bounds({Vec2(), steps.size});
+                const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(drawn.min)), 0);
+                const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(drawn.max)), glm::ivec2(shot.width, shot.height));
+                for (int y = low.y; y < high.y; ++y) {
+                    for (int x = low.x; x < high.x; ++x) {
                         const Vec2 pixel(float(x) + 0.5f, float(y) + 0.5f);
                         if (isDeepInInk(back.Point(pixel), margin) && shot.At(pixel).b > 0.5f) ++holes;
                     }
