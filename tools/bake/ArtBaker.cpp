@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FormatVersion = 5;  // raise it when the same sources should bake differently
+constexpr int FormatVersion = 6;  // raise it when the same sources should bake differently
 
 std::vector<fs::path> SourcesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -59,7 +59,8 @@ std::string PageName(size_t page) {
 
 template <class... Numbers>
 void SetNumbers(pugi::xml_node element, const char* name, Numbers... numbers) {
-    element.append_attribute(name) = fmt::format("{:g}", fmt::join(std::array{double(numbers)...}, " ")).c_str();
+    // As many digits as it takes to read the same number back: boxes meant to meet must meet as stored.
+    element.append_attribute(name) = fmt::format("{}", fmt::join(std::array{double(numbers)...}, " ")).c_str();
 }
 
 /// The index is in the engine's terms: y runs up from the bottom left of a sprite's box.
@@ -85,18 +86,18 @@ std::string Index(const CutArt& art, const PackedAtlas& packed, const std::strin
         SetNumbers(element, "texels", place.x, place.y, sprite.bitmap.width, sprite.bitmap.height);
         SetNumbers(element, "ink", sprite.inkStart.x, sprite.size.y - sprite.inkStart.y - sprite.inkSize.y,
                    sprite.inkSize.x, sprite.inkSize.y);
-        // In the engine's terms: y up from the bottom of the box.
+        // Corners in the engine's terms, y up from the bottom of the box: left, bottom, right, top.
         const auto upright = [&](const ArtBox& box) {
-            return std::array{box.start.x, sprite.size.y - box.start.y - box.size.y, box.size.x, box.size.y};
+            return std::array{box.min.x, sprite.size.y - box.max.y, box.max.x, sprite.size.y - box.min.y};
         };
-        if (sprite.solid.size.x > 0) {
-            const auto [x, y, width, height] = upright(sprite.solid);
-            SetNumbers(element, "solid", x, y, width, height);
+        if (sprite.solid.max.x > sprite.solid.min.x) {
+            const auto [left, bottom, right, top] = upright(sprite.solid);
+            SetNumbers(element, "solid", left, bottom, right, top);
         }
         if (!sprite.pieces.empty()) {
             std::vector<double> numbers;
             for (const ArtBox& piece : sprite.pieces) std::ranges::copy(upright(piece), std::back_inserter(numbers));
-            element.append_attribute("pieces") = fmt::format("{:g}", fmt::join(numbers, " ")).c_str();
+            element.append_attribute("pieces") = fmt::format("{}", fmt::join(numbers, " ")).c_str();
         }
     }
     for (const CutRig& rig : art.rigs) {

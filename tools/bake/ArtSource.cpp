@@ -131,9 +131,10 @@ void Trim(CutSprite& sprite) {
     const ArtPoint pixel{sprite.size.x / whole.width, sprite.size.y / whole.height};
     sprite.inkStart = {left * pixel.x, top * pixel.y};
     sprite.inkSize = {ink.width * pixel.x, ink.height * pixel.y};
+    // Each corner is worked out from its texel alone, so that the same texel edge gives the same number.
     const auto inBox = [&](const std::array<int, 4>& texels) {
         return ArtBox{{(left + texels[0]) * pixel.x, (top + texels[1]) * pixel.y},
-                      {texels[2] * pixel.x, texels[3] * pixel.y}};
+                      {(left + texels[0] + texels[2]) * pixel.x, (top + texels[1] + texels[3]) * pixel.y}};
     };
     if (const auto solid = SolidPart(ink); solid[2] > 0) sprite.solid = inBox(solid);
     for (const auto& piece : InkPieces(ink)) sprite.pieces.push_back(inBox(piece));
@@ -340,7 +341,9 @@ private:
             sprite.pivot = {pivot.x - sprite.inkStart.x, pivot.y - sprite.inkStart.y};
             sprite.size = sprite.inkSize;
             const auto rebase = [&](ArtBox& box) {
-                box.start = {box.start.x - sprite.inkStart.x, box.start.y - sprite.inkStart.y};
+                for (ArtPoint* corner : {&box.min, &box.max}) {
+                    *corner = {corner->x - sprite.inkStart.x, corner->y - sprite.inkStart.y};
+                }
             };
             rebase(sprite.solid);
             std::ranges::for_each(sprite.pieces, rebase);

@@ -19,10 +19,11 @@ struct ArtPoint {
     double y = 0;
 };
 
-/// A rectangle in art pixels, y down.
+/// A rectangle in art pixels, y down. Its corners are kept, not its size, so that boxes cut along one texel's edge
+/// meet there exactly.
 struct ArtBox {
-    ArtPoint start;
-    ArtPoint size;
+    ArtPoint min;
+    ArtPoint max;
 };
 
 /// One picture cut from a source file. Positions are measured from the top left of its untrimmed box.

@@ -20,7 +20,8 @@ void CheckTexts();
 /// Every text that promises clips of a grade or better, by ending its key in the grade's name, names that grade in
 /// every language, and each row that it describes gives no clip below it.
 void CheckGradePromises();
-/// Every template builds, and the texts and sounds that it names exist.
+/// Every template builds, the texts and sounds that it names exist, and a picture on a canvas that a clip turns all the
+/// way round turns about its middle.
 void CheckTemplates();
 /// Every screen has a template.
 void CheckScreens();

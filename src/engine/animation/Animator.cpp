@@ -72,6 +72,16 @@ void Animator::Reset() {
     if (const AnimationState* start = _set->FindState(_start.empty() ? "Idle" : _start)) Enter(*start, 0);
 }
 
+const AnimationClip* Animator::StartClip() const {
+    if (!_set) return nullptr;
+    const AnimationState* start = _set->FindState(_start.empty() ? "Idle" : _start);
+    if (!start || start->layer != 0) {
+        const auto first = std::ranges::find(_set->states, 0, &AnimationState::layer);
+        start = first == _set->states.end() ? nullptr : &*first;
+    }
+    return start ? &ClipOf(*start) : nullptr;
+}
+
 void Animator::SetTrigger(std::string_view trigger) {
     Prepare();
     if (const AnimationState* state = _set->FindState(trigger)) _layers[state->layer].pending = state;

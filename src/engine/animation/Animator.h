@@ -49,6 +49,8 @@ public:
 
     /// Overrides stand in place of the clips they replace.
     const std::vector<const AnimationClip*>& Clips() const { return _clips; }
+    /// The clip that layer 0 starts in, or null before the clips are known.
+    const AnimationClip* StartClip() const;
     /// The clip of that name, or else the one whose name with a * fits best. Null when there is none.
     const AnimationClip* FindClip(std::string_view name) const;
     /// Seconds; 0 when there is no such clip.

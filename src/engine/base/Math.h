@@ -92,6 +92,8 @@ struct Affine {
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
     Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
+    /// Keeps lines along the axes along the axes: it turns by quarter turns at most. Exact, not within a tolerance.
+    bool IsUpright() const { return (x.y == 0 && y.x == 0) || (x.x == 0 && y.y == 0); }
 
     /// A placement with a zero scale has no inverse: the result then maps every point to zero.
     Affine Inverse() const {

@@ -27,10 +27,6 @@ BatchVertex StyleOf(const Paint& paint) {
     return style;
 }
 
-bool IsUpright(const Affine& toScreen) {
-    return (toScreen.x.y == 0 && toScreen.y.x == 0) || (toScreen.x.x == 0 && toScreen.y.y == 0);
-}
-
 }  // namespace
 
 void ClipPolygon(std::vector<Vertex>& corners, Vec2 point, Vec2 normal) {
@@ -85,7 +81,7 @@ void Renderer::DrawQuad(const Texture* texture, const Affine& toScreen, const Re
                         const Paint& paint, const Rect& solid) {
     if (paint.tint.a <= 0) return;
     const BatchVertex style = StyleOf(paint);
-    const bool isOpaque = style.color[3] == 255 && style.effects.z == 0 && IsUpright(toScreen);
+    const bool isOpaque = style.color[3] == 255 && style.effects.z == 0 && toScreen.IsUpright();
     Submit(texture, Corners(toScreen, rect, uv), style, isOpaque ? toScreen.Bounds(texture ? solid : rect) : Rect());
 }
 

@@ -8,6 +8,7 @@
 /// An engine with a 90x160 view and a little art of its own, in the atlas "T":
 /// `Red`, `Green`, `Blue` and `White` are squares of one unit; `Frame` is a nine-slice, blue in a red border of 10;
 /// `Doll` is a rig whose red `arm` hangs on, and lies behind, its green `body`; `Giant` is another skin for it.
+/// `Steps` is big enough to be cut into pieces of its ink: opaque red steps, `StepsInk`, at four texels to a pixel.
 class ArtFixture : public EngineFixture {
 protected:
     ArtFixture() : EngineFixture(R"({"layers": ["Default"], "sorting_layers": ["Back", "Default", "Front"]})") {
@@ -22,6 +23,8 @@ protected:
             <g id='body' data-pivot='0 0'><rect fill='#0f0' width='75' height='40'/></g>
             <g id='hat' data-pivot='0 0' data-hidden='true'><rect width='9' height='9'/></g>
             <g id='hp' data-pivot='0 -75'/>)");
+        WriteArt("Steps", "data-scale='4'", R"(<rect class='paint' width='75' height='15'/>
+            <rect class='paint' y='15' width='45' height='22'/><rect class='paint' y='37' width='19' height='38'/>)");
         WriteArt("Giant", "data-pivot='0 75'", "<g id='body' data-pivot='0 -75'><rect width='9' height='9'/></g>");
         options.bakedFolder = content.Root() / "baked";
         options.windowSize = {90, 160};
@@ -29,6 +32,9 @@ protected:
         Restart();
     }
     ~ArtFixture() override { engine.reset(); }
+
+    /// The steps of `Steps`, in its box with y up.
+    static constexpr Rect StepsInk[] = {{{0, 60}, {75, 75}}, {{0, 38}, {45, 60}}, {{0, 0}, {19, 38}}};
 
     void WriteArt(const std::string& name, std::string_view attributes, std::string_view body) {
         content.Write("art/T/" + name + ".svg",

@@ -129,6 +129,56 @@ TEST_F(RendererTest, SlicesTilesAndFills) {
     }
 }
 
+TEST_F(RendererTest, APiecedSpriteShowsNothingThroughItsInkHoweverItTurns) {
+    const Sprite& steps = Art("T/Steps");
+    ASSERT_GT(steps.pieces.size(), 2u);
+    const auto isDeepInInk = [](Vec2 at, float margin) {
+        const auto isInk = [](Vec2 point) {
+            return std::ranges::any_of(StepsInk, [&](const Rect& step) { return step.Contains(point); });
+        };
+        return isInk(at - margin) && isInk(at + margin) && isInk(at + Vec2(margin, -margin)) &&
+               isInk(at + Vec2(-margin, margin));
+    };
+    // How pictures of the game turn: a wiggle, a turn into place as it grows, and an arm's swing at its shoulder.
+    const struct {
+        const char* name;
+        Vec2 about;  // in the sprite's box
+        float from, to, grow;
+    } motions[] = {{"wiggle", {37.5f, 37.5f}, -9, 9, 1},
+                   {"turn in", {37.5f, 37.5f}, -25, 6, 0.2f},
+                   {"swing", {0, 75}, -40, 40, 1}};
+    options.windowSize = {320, 320};
+    constexpr int Frames = 48;
+    const Vec2 middle(150.3f, 149.6f);
+    // Pixels to an art pixel in windows 360, 540 and 1080 pixels wide, for a picture of 300 art pixels.
+    for (const float scale : {4 / 3.0f, 2.0f, 4.0f}) {
+        for (const auto& [name, about, from, to, grow] : motions) {
+            int holes = 0;
+            for (int frame = 0; frame < Frames; ++frame) {
+                const float along = float(frame) / (Frames - 1), size = scale * (grow + (1 - grow) * along);
+                // Wherever a frame puts it within a pixel.
+                const Vec2 at = middle + Vec2(0.37f, 0.61f) * float(frame) + (about - steps.size / 2.0f) * size;
+                const Affine place = Affine::Of(at, from + (to - from) * along, Vec2(size)) * Affine{.origin = -about};
+                DrawSprite(Begin({0, 0, 1}), steps, place, {Vec2(), steps.size}, {});
+                const Screenshot shot = Renderer::Get().Capture();
+                // Clear of the steps' edges by a filtered sample's reach at the level drawn, and by two pixels.
+                const float margin = 3 + 2 / size;
+                const Affine back = place.Inverse();
+                const Rect drawn = place.Bounds({Vec2(), steps.size});
+                const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(drawn.min)), 0);
+                const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(drawn.max)), glm::ivec2(shot.width, shot.height));
+                for (int y = low.y; y < high.y; ++y) {
+                    for (int x = low.x; x < high.x; ++x) {
+                        const Vec2 pixel(float(x) + 0.5f, float(y) + 0.5f);
+                        if (isDeepInInk(back.Point(pixel), margin) && shot.At(pixel).b > 0.5f) ++holes;
+                    }
+                }
+            }
+            EXPECT_EQ(holes, 0) << "background shows through in the " << name << " at " << scale << " pixels a pixel";
+        }
+    }
+}
+
 TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReportedAndClear) {
     const Path page = content.Root() / "baked/art/T/0.rgba.zst";
     const std::string whole = ReadFile(page).value();

@@ -71,6 +71,29 @@ TEST_F(ArtBakerTest, APictureKnowsWhereItIsSolidAndWhereItHoldsNothing) {
     }
 }
 
+TEST_F(ArtBakerTest, PiecesThatMeetShareTheirEdgesExactly) {
+    // Steps at three texels to an art pixel, so that the pieces' corners fall on thirds, which no decimal holds.
+    Draw("A/Steps", "data-scale='3'",
+         "<rect x='5' y='5' width='90' height='20'/><rect x='5' y='25' width='55' height='30'/>"
+         "<rect x='5' y='55' width='20' height='20'/>");
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    const SpriteBank bank(out.Root() / "art");
+    const Sprite& steps = *bank.Find("A/Steps");
+    int meetings = 0;
+    for (const Rect& piece : steps.pieces) {
+        for (const Rect& other : steps.pieces) {
+            for (const auto& [side, facing] :
+                 {std::pair(piece.max.x, other.min.x), std::pair(piece.max.y, other.min.y)}) {
+                if (std::abs(side - facing) > 0.01f) continue;
+                ++meetings;
+                EXPECT_EQ(side, facing) << "a piece's side and the one it meets";
+            }
+        }
+    }
+    EXPECT_GE(meetings, 2);
+}
+
 TEST_F(ArtBakerTest, AFileWithPagesOfItsOwnSharesNone) {
     for (const char* name : {"A/One", "A/Two"}) Draw(name, "", "<circle cx='50' cy='40' r='9'/>");
     Draw("A/Alone", "data-own-pages='true'", "<circle cx='50' cy='40' r='9'/><variant name='Also'/>");

@@ -57,6 +57,10 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         {"templates/Units/Barracks/Barrack.xml", "<Animator Clips=", "<Animator Clip=", "<Animator> has no field Clip"},
         {"tables/TutorialTable.csv", "TabBar/TabWeapon", "TabBar/TabWeapons", "there is no node"},
         {"animations/Heads/Shoot_TYPE_01.xml", "0.07:3", "0.07:three", "rot cannot be"},
+        // An anchor at an edge puts the pivot there, about which a turning picture then circles.
+        {"templates/screens/ETC/Popup_Data.xml", R"(<Image name="Light" size="340")",
+         R"(<Image name="Light" anchor="top" size="340")",
+         "Light: the clip Turn turns it all the way round about a point"},
         // Assumptions of the rules.
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",

@@ -60,13 +60,13 @@ Atlas::Atlas(const std::filesystem::path& folder) : _name(folder.filename().stri
         for (const std::string_view number : Split(element.attribute("pieces").value())) {
             Parse(number, pieces.emplace_back());
         }
+        // Corners, not sizes: pieces that meet share the same numbers.
         for (size_t index = 0; index + 4 <= pieces.size(); index += 4) {
-            const Vec2 min(pieces[index], pieces[index + 1]);
-            sprite.pieces.push_back({min, min + Vec2(pieces[index + 2], pieces[index + 3])});
+            sprite.pieces.push_back({{pieces[index], pieces[index + 1]}, {pieces[index + 2], pieces[index + 3]}});
         }
         if (element.attribute("solid")) {
             const auto solid = Read<Vec4>(element, "solid");
-            sprite.solid = {{solid.x, solid.y}, {solid.x + solid.z, solid.y + solid.w}};
+            sprite.solid = {{solid.x, solid.y}, {solid.z, solid.w}};
         }
     }
 

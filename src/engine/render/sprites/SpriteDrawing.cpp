@@ -21,6 +21,13 @@ Rect Remap(const Rect& part, const Rect& from, const Rect& to) {
     return {to.min + (part.min - from.min) * scale, to.min + (part.max - from.min) * scale};
 }
 
+/// Pieces meet in T-junctions: a narrow piece's corner lies inside a wider one's side. Upright, every side runs along
+/// an axis, where equal coordinates give the very same edge on any rasteriser; turned, the corner lands a rounding off
+/// that side, and pixels show through the sliver between them. So a turned sprite is drawn whole.
+bool IsDrawnInPieces(const Sprite& sprite, const Affine& toScreen) {
+    return !sprite.pieces.empty() && toScreen.IsUpright();
+}
+
 /// Draws pieces of one sprite into one rectangle, leaving out what is not filled.
 struct PatchPainter {
     Renderer& renderer;
@@ -48,7 +55,7 @@ struct PatchPainter {
 
     /// Stretches `source`, a part of the sprite's box, over `target`.
     void Draw(const Rect& source, const Rect& target) const {
-        if (sprite.pieces.empty()) return DrawPiece(source, target, sprite.ink);
+        if (!IsDrawnInPieces(sprite, toScreen)) return DrawPiece(source, target, sprite.ink);
         for (const Rect& piece : sprite.pieces) DrawPiece(source, target, piece);
     }
 
@@ -133,7 +140,7 @@ void DrawSprite(Renderer& renderer, const Sprite& sprite, const Affine& toScreen
         renderer.DrawQuad(sprite.texture, toScreen, Remap(piece, box, rect), Remap(piece, sprite.ink, sprite.uv), paint,
                           HasArea(solid) ? Remap(solid, box, rect) : Rect());
     };
-    if (sprite.pieces.empty()) return draw(sprite.ink);
+    if (!IsDrawnInPieces(sprite, toScreen)) return draw(sprite.ink);
     for (const Rect& piece : sprite.pieces) draw(piece);
 }
 
