@@ -41,6 +41,8 @@ int Play(int argc, char** argv) {
     try {
         Game game(engine);
         window->Run();
+        // The notices of the game are gone by now.
+        if (const std::string lost = game.Quit(); !lost.empty()) window->ShowError("Scrapline", lost);
     } catch (const std::runtime_error& error) {
         // A player who started the game from a menu sees no standard error.
         Log::Error("{}", error.what());

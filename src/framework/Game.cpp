@@ -41,3 +41,10 @@ Game::~Game() {
     _engine.Shutdown();
     ResetStaticState();
 }
+
+std::string Game::Quit() {
+    _engine.Shutdown();  // in which the game makes its last save
+    if (_preferences.Flush()) return {};
+    return fmt::format("Cannot save {}: {}.\nWhat was played since the last save is lost.",
+                       _preferences.File().string(), _preferences.SaveFailure().message());
+}

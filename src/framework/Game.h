@@ -19,6 +19,10 @@ public:
     explicit Game(Engine& engine, Start start = Start::EntryScene);
     ~Game() override;
 
+    /// Ends the game as destroying it does, and waits for the last save. Returns, for the player, why it could not be
+    /// written; nothing when it was. Even a player who was told of failing saves learns that this loss is final.
+    std::string Quit();
+
 private:
     Engine& _engine;
     PreferenceStore _preferences;

@@ -20,6 +20,10 @@ bool FitsInt(const nlohmann::json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
+std::runtime_error CannotRead(const fs::path& file, std::error_code error) {
+    return std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.message()));
+}
+
 }  // namespace
 
 PreferenceStore::Lock::Lock(const fs::path& folder) {
@@ -167,9 +171,14 @@ std::string PreferenceStore::Serialize() const {
 
 void PreferenceStore::Load() {
     std::array<std::optional<Entries>, BackupCount + 1> backups;
+    std::optional<std::runtime_error> unreadableBackup;
     for (int number = 1; number <= BackupCount; ++number) {
-        backups[number] = ReadEntries(BackupFile(number));
+        std::error_code error;
+        backups[number] = ReadEntries(BackupFile(number), error);
         _backupHoldsRecord[number] = backups[number] && HoldsRecord(*backups[number]);
+        if (error && error != std::errc::no_such_file_or_directory && !unreadableBackup) {
+            unreadableBackup = CannotRead(BackupFile(number), error);
+        }
     }
 
     // A file that is there but cannot be read, for want of a permission or on a failing disk, is left for the player
@@ -177,10 +186,10 @@ void PreferenceStore::Load() {
     std::error_code error;
     std::optional<Entries> entries = ReadEntries(File(), error);
     const bool isMissing = error == std::errc::no_such_file_or_directory;
-    if (error && !isMissing) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", File().string(), error.message()));
-    }
+    if (error && !isMissing) throw CannotRead(File(), error);
     const bool isDamaged = !entries && !isMissing;
+    // So is a backup, while the store needs one: it may hold a newer record than those that can be read.
+    if (unreadableBackup && !(entries && HoldsRecord(*entries))) throw *unreadableBackup;
     if (entries) _entries = std::move(*entries);
     if (isDamaged) SetAside();
     if (HoldsRecord(_entries)) return;

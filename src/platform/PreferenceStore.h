@@ -23,7 +23,8 @@
 /// One entry, the record, holds what a player would lose. The first store that holds it is backed up at once, and a
 /// store without it never pushes a backup that has it out. A store that is missing or holds no record goes on from the
 /// newest backup that has one. A damaged file is kept under another name and the newest good backup is loaded in its
-/// place; a file that is there but cannot be read is left as it is, and the store does not open.
+/// place; a file that is there but cannot be read is left as it is, and the store does not open. Nor does it open on a
+/// backup that cannot be read while the file lacks the record.
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     static constexpr int BackupCount = 3;
@@ -31,7 +32,7 @@ public:
 
     /// Opens the store of `folder` and locks it against other instances. `recordKey` names the record's entry; with
     /// none, any entry counts as one. Throws std::runtime_error, with a message for the player, when the folder is in
-    /// use or cannot be used, or when `prefs.json` cannot be read.
+    /// use or cannot be used, or when `prefs.json`, or a backup that it needs, cannot be read.
     explicit PreferenceStore(std::filesystem::path folder, std::string recordKey = {});
     ~PreferenceStore();
 

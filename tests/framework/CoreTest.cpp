@@ -95,6 +95,22 @@ TEST_F(CoreTest, StartsOnceAndLeavesNothingForTheNextGame) {
     EXPECT_FALSE(Core::IsLoad() || Ticker::IsLoad() || TableManager::IsLoad() || ServerTime::IsConnectTime());
 }
 
+TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
+    UserDataManager::Instance().LoadUserData();
+    EXPECT_EQ(game->Quit(), "");
+
+    StartManagers();
+    UserDataManager::Instance().LoadUserData();
+    ASSERT_TRUE(PreferenceStore::Get().Flush());
+    const Path obstacle = data.Root() / "prefs.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    PreferenceStore::Get().SetInt("Option_SFX", 7);
+    const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+    EXPECT_THAT(game->Quit(), testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
+    std::filesystem::remove(obstacle);
+    log.TakeOtherLines();
+}
+
 TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord) {
     const auto pauseAndResume = [] {
         Host::Get().SetPaused(true);

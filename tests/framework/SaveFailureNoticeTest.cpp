@@ -1,4 +1,5 @@
 #include "framework/options/OptionValues.h"
+#include "framework/scenes/SceneLoadManager.h"
 #include "platform/PreferenceStore.h"
 #include "support/ScreenFixture.h"
 #include "tables/TableManager.h"
@@ -63,6 +64,33 @@ TEST_F(SaveFailureNoticeTest, SaysWhyInThePlayersLanguage) {
                     AllOf(HasSubstr("Der Fortschritt"), HasSubstr(data.Root().string()), HasSubstr(Text(key))));
         Tap(Notice, "Ok");
     }
+}
+
+/// A player who has been here before.
+class SaveFailureAtStartTest : public ScreenFixture {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(SaveFailureAtStartTest, AFailureBeforeTheScreensIsToldInTheLobby) {
+    StartInStage();
+    EndGame();
+    // The store goes on from the backup and cannot write it back; the entry scene then changes to the stage.
+    fs::rename(data.Root() / "prefs.json", data.Root() / "prefs.backup1.json");
+    data.Write("prefs.json", "{}");
+    fs::create_directory(data.Root() / "prefs.json.tmp");
+    StartGame();
+    RunUntil([] {
+        const SceneLoadManager& scenes = SceneLoadManager::Instance();
+        return scenes.CurSceneType == eSceneType::Stage && !scenes.IsChangeScene;
+    });
+    Settle();
+    ASSERT_TRUE(IsOpen(Notice));
+    EXPECT_THAT(TextOf(Notice, "Desc"), HasSubstr(data.Root().string()));
+    Tap(Notice, "Ok");
+    EXPECT_FALSE(IsOpen(Notice));
+    fs::remove(data.Root() / "prefs.json.tmp");
+    log.TakeOtherLines();
 }
 
 }  // namespace

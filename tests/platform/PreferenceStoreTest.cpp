@@ -248,6 +248,26 @@ TEST_F(PreferenceStoreTest, AFileThatIsThereButCannotBeReadStopsTheStoreAndChang
         testing::ExitedWithCode(0), "");
 }
 
+TEST_F(PreferenceStoreTest, ABackupThatCannotBeReadStopsAStoreWithoutTheRecordAndChangesNothing) {
+    // The newest backup may hold a newer record than the one below it.
+    folder.Write("prefs.backup2.json", R"({"record": "stage 4"})");
+    const Path backup = folder.Root() / "prefs.backup1.json";
+    fs::create_directory(backup);
+    const std::vector<std::optional<std::string>> stores{std::nullopt, "{}", "{\"record\": \"cut of"};
+    for (const auto& text : stores) {
+        SCOPED_TRACE(text.value_or("missing"));
+        fs::remove(folder.Root() / "prefs.json");
+        if (text) folder.Write("prefs.json", *text);
+        const auto files = FilesOf(folder.Root());
+        EXPECT_THAT([&] { PreferenceStore store(folder.Root(), "record"); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(backup.string() + ": Is a directory")));
+        EXPECT_EQ(FilesOf(folder.Root()), files);
+    }
+
+    folder.Write("prefs.json", R"({"record": "stage 5"})");
+    EXPECT_EQ(PreferenceStore(folder.Root(), "record").GetString("record"), "stage 5") << "which needs no backup";
+}
+
 TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNothingOnClosing) {
     {
         PreferenceStore store(folder.Root());

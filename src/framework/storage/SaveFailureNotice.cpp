@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "framework/scenes/SceneLoadManager.h"
 #include "platform/PreferenceStore.h"
 #include "player/UserDataManager.h"
 #include "tables/TableManager.h"
@@ -34,6 +35,11 @@ SaveFailureNotice::SaveFailureNotice() {
 }
 
 void SaveFailureNotice::OnFrame() {
+    // A scene change clears every popup, answered or not, and drops those that are still opening.
+    if (SceneLoadManager::IsLoad() && SceneLoadManager::Instance().IsChangeScene) {
+        if (_shown) _pending = std::exchange(_shown, {});
+        return;
+    }
     // The texts come with the tables, before the player's record.
     if (_pending && UIManager::IsLoad() && UserDataManager::IsLoad()) Show();
 }
@@ -42,7 +48,7 @@ void SaveFailureNotice::Show() {
     TableManager& tables = TableManager::Instance();
     const std::string folder = PreferenceStore::Get().Folder().string();
     std::string text = tables.GetString("MESSAGE_SAVE_FAILED", folder, ReasonOf(_pending));
-    _pending.clear();
+    _shown = std::exchange(_pending, {});
     tables.AddString(text);  // the folder and the system's reason are in no string table
-    UIManager::Instance().ActiveNoticeByConfirm(std::move(text));
+    UIManager::Instance().ActiveNoticeByConfirm(std::move(text), [this] { _shown.clear(); });
 }

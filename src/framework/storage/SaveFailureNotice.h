@@ -12,11 +12,12 @@ public:
     /// Listens to the preference store, and takes a failure that came before.
     SaveFailureNotice();
 
-    /// Shows a failure that came while no notice could be shown.
+    /// Shows a failure that came while no notice could be shown, or whose notice a scene change took away unanswered.
     void OnFrame();
 
 private:
     void Show();
 
-    std::error_code _pending;
+    std::error_code _pending;  // not yet shown
+    std::error_code _shown;    // on screen until the player answers it
 };
