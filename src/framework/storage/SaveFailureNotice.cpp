@@ -50,5 +50,5 @@ void SaveFailureNotice::Show() {
     std::string text = tables.GetString("MESSAGE_SAVE_FAILED", folder, ReasonOf(_pending));
     _shown = std::exchange(_pending, {});
     tables.AddString(text);  // the folder and the system's reason are in no string table
-    UIManager::Instance().ActiveNoticeByConfirm(std::move(text), [this] { _shown.clear(); });
+    UIManager::Instance().ActiveNoticeByConfirm(std::move(text), Owned(*this, [this] { _shown.clear(); }));
 }
