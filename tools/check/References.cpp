@@ -2,6 +2,7 @@
 #include "check/Finding.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Parse.h"
+#include "screens/shop/GachaPopups.h"
 #include "tables/rows/ClipTables.h"
 #include "tables/rows/DailyTables.h"
 #include "tables/rows/ETCTableData.h"
@@ -117,6 +118,13 @@ void CheckOffers() {
     CheckEach<PopupPackageTableData>(checkItems);
     CheckEach<CurrencyTableData>(checkIcon);
     CheckEach<GachaTableData>(checkIcon);
+    // A crate shows in the shop and in its popup the chest that a draw then drops and opens.
+    CheckEach<GachaTableData>([](const GachaTableData& row, const Finding& check) {
+        const std::string_view chest = ChestOf(row.Type);
+        const std::string icon = fmt::format("Icon{}", chest.substr(std::string_view("Img").size()));
+        check.Needs(!row.IsShop || row.Icon == icon, "a crate of {} opens {}, so its Icon must be {}",
+                    EnumName(row.Type), chest, icon);
+    });
     CheckEach<PackageTableData>(checkIcon);
     CheckEach<PackageTableData>([](const PackageTableData& row, const Finding& check) {
         using enum eAppearPackageType;

@@ -32,7 +32,9 @@ void ShowPrices(const GachaTableData& row, Label& once, Label& ten) {
     ten.SetText(ConvertMoney::Format(static_cast<double>(row.Need_Value) * TenDraws));
 }
 
-std::string_view CrateOf(eClipPartType type) {
+}  // namespace
+
+std::string_view ChestOf(eClipPartType type) {
     switch (type) {
         case eClipPartType::LEADER: return "Img_Chest_Yellow";
         case eClipPartType::MELEE: return "Img_Chest_Reddish";
@@ -41,8 +43,6 @@ std::string_view CrateOf(eClipPartType type) {
         default: return "Img_Chest_Blue";
     }
 }
-
-}  // namespace
 
 void UIPopupGachaBoxInfo::RefreshUI(const OpenData& data) {
     UIScreen::RefreshUI(data);
@@ -87,7 +87,7 @@ void UIPopupGachaReward::RefreshUI(const OpenData& data) {
     }
     if (_gachaTable) {
         for (size_t i = 0; i < _boxIcons.size(); ++i) {
-            Resource::SetUiTexture(*_boxIcons[i], fmt::format("{}_{:02}", CrateOf(_gachaTable->Type), i + 1));
+            Resource::SetUiTexture(*_boxIcons[i], fmt::format("{}_{:02}", ChestOf(_gachaTable->Type), i + 1));
         }
         ShowPrices(*_gachaTable, *_oncePrice, *_tenPrice);
     }

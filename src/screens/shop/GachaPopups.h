@@ -9,6 +9,11 @@ class CanvasGroup;
 class Image;
 class Label;
 struct GachaTableData;
+enum class eClipPartType;
+
+/// The chest that a gacha of this kind drops and opens: a texture, to which "_01" (shut) and "_02" (open) are added.
+/// The shop shows each crate as the Common icon of the same chest, "Icon" in place of "Img"; `check` holds it to that.
+std::string_view ChestOf(eClipPartType type);
 
 /// One gacha: its odds, the way to its pity and its prices. A draw replaces it with the result.
 class UIPopupGachaBoxInfo final : public UIScreen<eUIType::GachaBox, UIMonoScroll<UIGachaRateSlot>> {

@@ -65,6 +65,11 @@ TEST(CheckTest, EachFaultNamesItsFileAndLine) {
         {"tables/WaveUnitTable.csv", "1011,101,0,12,", "1011,101,12,12,", "row 1011: it must end after it starts"},
         {"tables/BossTable.csv", "1,70000,0,1500,12000,2.5,1,1,", "1,70000,0,1500,12000,2.5,1,3,",
          "row 1: AIType must be"},
+        // A crate's picture in the shop is the chest that it opens, which goes by its kind.
+        {"tables/GachaTable.csv", "GACHA_SALVAGE_INFO,Icon_Chest_Blue", "GACHA_SALVAGE_INFO,Icon_Chest_Wood",
+         "row 3002: a crate of ALL opens Img_Chest_Blue, so its Icon must be Icon_Chest_Blue"},
+        {"tables/GachaTable.csv", "3004,True,True,MELEE,", "3004,True,True,LEADER,",
+         "row 3004: a crate of LEADER opens Img_Chest_Yellow, so its Icon must be Icon_Chest_Yellow"},
         // Cells that import as no text.
         {"strings/ui.csv", "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,ดู,",
          "KIT_WATCH,보기,Watch,見る,观看,觀看,Ansehen,Regarder,Ver,None,",
