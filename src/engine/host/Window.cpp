@@ -15,6 +15,7 @@
 #include "engine/host/Display.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
+#include "engine/host/LibraryLog.h"
 
 namespace {
 
@@ -101,7 +102,12 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
     KeepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The game says why there is no window; what the display libraries say as SDL looks for one is diagnostic.
+    const int started = [] {
+        const QuietLibraries quiet;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }();
+    if (started != 0) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
