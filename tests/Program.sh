@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, on a saved
-# game that cannot be read, beside an instance that already holds the data folder, and on SIGTERM and SIGHUP, which
-# must save as quitting does. DRIVE stores the record of a player whom the game takes to the lobby.
+# game or settings that cannot be read, beside an instance that already holds the data folder, and on SIGTERM and
+# SIGHUP, which must save as quitting does. DRIVE stores the record of a player whom the game takes to the lobby.
 # Usage: Program.sh GAME DRIVE FOLDER
 set -u
 game=$1 drive=$2 folder=$3
@@ -31,6 +31,13 @@ SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so ends "OpenGL ES 3 is needed" "$folde
 mkdir -p "$folder/unreadable/prefs.json"
 ends "Cannot read $folder/unreadable/prefs.json: Is a directory" "$folder/unreadable.log" --data-dir "$folder/unreadable"
 [ "$(ls -A "$folder/unreadable" | tr '\n' ' ')" = "prefs.json prefs.lock " ] || fail "the game changed the folder" /dev/null
+
+# So are settings that do not parse: they may name another pass phrase or another folder for the cloud.
+mkdir -p "$folder/settings"
+printf '{\n  "passphrase": oops\n}\n' >"$folder/settings/settings.json"
+ends "Cannot read $folder/settings/settings.json, line 2, column 17: syntax error" "$folder/settings.log" \
+    --data-dir "$folder/settings"
+[ "$(ls -A "$folder/settings")" = "settings.json" ] || fail "the game changed the folder" /dev/null
 
 "$game" --data-dir "$folder/data" 2>"$folder/first.log" &
 first=$!

@@ -1,5 +1,6 @@
 #include "framework/Game.h"
 
+#include "engine/assets/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/InitGame.h"
@@ -22,11 +23,18 @@ void ResetStaticState() {
     Utility::AspectRatioDifference = 1;
 }
 
+/// The data folder, once its settings have been read. Refused settings would have the game save elsewhere than the
+/// player asked, or open the saved game under another pass phrase, so the game stops before the store touches a file.
+const Path& UsableDataFolder(const Engine& engine) {
+    if (const std::string& refusal = Settings::Get().Refusal(); !refusal.empty()) throw std::runtime_error(refusal);
+    return engine.Options().dataFolder;
+}
+
 }  // namespace
 
 Game::Game(Engine& engine, Start start)
     : _engine(engine),
-      _preferences(engine.Options().dataFolder, PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)),
+      _preferences(UsableDataFolder(engine), PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)),
       _http(DeviceTime),
       _providers(engine.Options().contentFolder, engine.Options().dataFolder) {
     engine.frameEnded.Add(*this, [this] { _preferences.FlushInBackground(); });

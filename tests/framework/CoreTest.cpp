@@ -17,6 +17,13 @@ namespace {
 
 std::string calls;
 
+std::vector<std::string> FolderListing(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 struct Ticker final : DataManager<Ticker>, IManagerUpdate {
     void Init() override {
         DataManager::Init();
@@ -141,6 +148,26 @@ TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord)
     };
     for (int wait = 0; wait < 500 && !isWritten(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(isWritten());
+}
+
+using GameStartTest = GameFixture;
+
+// They may name another pass phrase, which would open a new game over the player's, or another folder for the cloud.
+TEST_F(GameStartTest, StopsOnSettingsThatCannotBeReadAndTouchesNoFile) {
+    for (const std::string_view settings : {"{\"passphrase\": \"secret\",}", "{\"cloud_dir\": 7}"}) {
+        data.Write("settings.json", settings);
+        data.Write("prefs.json", "{");  // damaged: a store that opened would put it aside
+        const auto before = FolderListing(data.Root());
+        try {
+            StartGame();
+            ADD_FAILURE() << "started on " << settings;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(fmt::format("Cannot read {}, line 1, column ",
+                                                                      (data.Root() / "settings.json").string())));
+        }
+        EXPECT_EQ(FolderListing(data.Root()), before) << settings;
+        EXPECT_EQ(ReadFile(data.Root() / "prefs.json"), "{");
+    }
 }
 
 TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {
