@@ -4,6 +4,7 @@
 #include "framework/core/Core.h"
 #include "framework/core/InitGame.h"
 #include "framework/events/JobManager.h"
+#include "framework/options/OptionValues.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
 #include "framework/utility/Utility.h"
@@ -114,6 +115,23 @@ TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
     PreferenceStore::Get().SetInt("Option_SFX", 7);
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
     EXPECT_THAT(game->Quit(), testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
+    std::filesystem::remove(obstacle);
+    log.TakeOtherLines();
+}
+
+TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguage) {
+    OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
+    StartManagers();
+    UserDataManager::Instance().LoadUserData();
+    ASSERT_TRUE(PreferenceStore::Get().Flush());
+    const Path obstacle = data.Root() / "prefs.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    PreferenceStore::Get().SetInt("Option_SFX", 7);
+    const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+    const std::string expected =
+        TableManager::Instance().GetString("MESSAGE_SAVE_LOST", PreferenceStore::Get().File().string(), reason);
+    EXPECT_THAT(expected, testing::HasSubstr("Was seit dem letzten Speichern gespielt wurde, ist verloren."));
+    EXPECT_EQ(game->Quit(), expected);
     std::filesystem::remove(obstacle);
     log.TakeOtherLines();
 }
