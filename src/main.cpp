@@ -24,7 +24,8 @@ int Play(int argc, char** argv) {
     std::string sizeText;
     bool verbose = false;
 
-    CLI::App app("Scrapline: stack armed boxes on a scrap car and drive it into heaps of zombies.");
+    // Named, so that the usage reads the same however the program was started.
+    CLI::App app("Scrapline: stack armed boxes on a scrap car and drive it into heaps of zombies.", "scrapline");
     app.set_version_flag("--version", fmt::format("Scrapline {}", About::Version()));
     app.add_option("--data-dir", options.dataFolder, "Where the saved game and the settings live")->type_name("DIR");
     app.add_option("--size", sizeText, "The size of the window")->type_name("WxH")->check([](const std::string& text) {

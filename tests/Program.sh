@@ -1,9 +1,10 @@
 #!/bin/sh
 # Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, on a saved
-# game that cannot be read, beside an instance that already holds the data folder, and on SIGTERM.
-# Usage: Program.sh GAME FOLDER
+# game or settings that cannot be read, beside an instance that already holds the data folder, and on SIGTERM and
+# SIGHUP, which must save as quitting does. DRIVE stores the record of a player whom the game takes to the lobby.
+# Usage: Program.sh GAME DRIVE FOLDER
 set -u
-game=$1 folder=$2
+game=$1 drive=$2 folder=$3
 rm -rf "$folder" && mkdir -p "$folder" || exit 1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
@@ -18,7 +19,7 @@ fail() {
 ends() {
     text=$1 log=$2
     shift 2
-    "$game" "$@" 2>"$log"
+    timeout 120 "$game" "$@" 2>"$log"
     code=$?
     [ "$code" -eq 1 ] || fail "$* exited with $code, not 1" "$log"
     grep -qF "$text" "$log" || fail "$* did not say \"$text\"" "$log"
@@ -30,6 +31,13 @@ SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so ends "OpenGL ES 3 is needed" "$folde
 mkdir -p "$folder/unreadable/prefs.json"
 ends "Cannot read $folder/unreadable/prefs.json: Is a directory" "$folder/unreadable.log" --data-dir "$folder/unreadable"
 [ "$(ls -A "$folder/unreadable" | tr '\n' ' ')" = "prefs.json prefs.lock " ] || fail "the game changed the folder" /dev/null
+
+# So are settings that do not parse: they may name another pass phrase or another folder for the cloud.
+mkdir -p "$folder/settings"
+printf '{\n  "passphrase": oops\n}\n' >"$folder/settings/settings.json"
+ends "Cannot read $folder/settings/settings.json, line 2, column 17: syntax error" "$folder/settings.log" \
+    --data-dir "$folder/settings"
+[ "$(ls -A "$folder/settings")" = "settings.json" ] || fail "the game changed the folder" /dev/null
 
 "$game" --data-dir "$folder/data" 2>"$folder/first.log" &
 first=$!
@@ -52,4 +60,29 @@ wait "$first"
 code=$?
 first=
 [ "$code" -eq 0 ] || fail "after SIGTERM the game exited with $code" "$folder/first.log"
+
+# In the lobby, each signal ends the game through its quit, which logs the player's progress and saves the record.
+scripts=$(cd "$(dirname "$0")" && pwd)/scripts
+printf 'include %s\nuntil screen Lobby\n' "$scripts/setup/record.drive" >"$folder/lobby.drive"
+for signal in HUP TERM; do
+    data=$folder/lobby-$signal log=$folder/lobby-$signal.log
+    "$drive" --data-dir "$data" "$folder/lobby.drive" >"$log" 2>&1 || fail "cannot store a record" "$log"
+    rm "$data/analytics.jsonl"
+    "$game" --data-dir "$data" 2>"$log" &
+    first=$!
+    for _ in $(seq 1200); do
+        grep -q "EndLoad_Stage" "$data/analytics.jsonl" 2>/dev/null && break
+        kill -0 "$first" 2>/dev/null || fail "the game ended before the lobby" "$log"
+        sleep 0.1
+    done
+    grep -q "EndLoad_Stage" "$data/analytics.jsonl" || fail "the game did not reach the lobby in two minutes" "$log"
+    stored=$(cksum <"$data/prefs.json")
+    kill "-$signal" "$first"
+    wait "$first"
+    code=$?
+    first=
+    [ "$code" -eq 0 ] || fail "after SIG$signal the game exited with $code" "$log"
+    grep -q "QuitStage" "$data/analytics.jsonl" || fail "SIG$signal did not end the game through its quit" "$log"
+    [ "$(cksum <"$data/prefs.json")" != "$stored" ] || fail "SIG$signal did not save the record" "$log"
+done
 echo "The game ends as it should."

@@ -1,14 +1,21 @@
 #include "framework/Game.h"
 
+#include <map>
+
+#include "engine/assets/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/InitGame.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/storage/PlayerPrefsExt.h"
+#include "framework/storage/SaveFailureNotice.h"
 #include "framework/utility/Utility.h"
 #include "player/clock/ServerTime.h"
+#include "tables/TableManager.h"
 
 namespace {
+
+constexpr std::string_view LostSaveKey = "MESSAGE_SAVE_LOST";
 
 int64_t DeviceTime() {
     return std::chrono::system_clock::to_time_t(Host::Get().UtcNow());
@@ -22,11 +29,27 @@ void ResetStaticState() {
     Utility::AspectRatioDifference = 1;
 }
 
+/// The data folder, once its settings have been read. Refused settings would have the game save elsewhere than the
+/// player asked, or open the saved game under another pass phrase, so the game stops before the store touches a file.
+const Path& UsableDataFolder(const Engine& engine) {
+    if (const std::string& refusal = Settings::Get().Refusal(); !refusal.empty()) throw std::runtime_error(refusal);
+    return engine.Options().dataFolder;
+}
+
+/// Replaces the first {0} and the first {1}.
+std::string Filled(std::string text, const std::string& file, const std::string& reason) {
+    for (const auto& [mark, value] :
+         {std::pair<std::string_view, const std::string*>("{0}", &file), {"{1}", &reason}}) {
+        if (const size_t at = text.find(mark); at != text.npos) text.replace(at, mark.size(), *value);
+    }
+    return text;
+}
+
 }  // namespace
 
 Game::Game(Engine& engine, Start start)
     : _engine(engine),
-      _preferences(engine.Options().dataFolder, PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)),
+      _preferences(UsableDataFolder(engine), PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData)),
       _http(DeviceTime),
       _providers(engine.Options().contentFolder, engine.Options().dataFolder) {
     engine.frameEnded.Add(*this, [this] { _preferences.FlushInBackground(); });
@@ -43,8 +66,19 @@ Game::~Game() {
 }
 
 std::string Game::Quit() {
+    // The texts go with the tables in the shutdown: the player's words are taken while they are there. Without them,
+    // the language is not known.
+    std::string message = "Cannot save {0}: {1}.\nWhat was played since the last save is lost.";
+    std::map<std::string, std::string, std::less<>> reasons;
+    if (TableManager::IsLoad()) {
+        const TableManager& tables = TableManager::Instance();
+        message = tables.GetString(LostSaveKey);
+        for (const std::string_view key : SaveFailureNotice::ReasonKeys) reasons.emplace(key, tables.GetString(key));
+    }
+
     _engine.Shutdown();  // in which the game makes its last save
     if (_preferences.Flush()) return {};
-    return fmt::format("Cannot save {}: {}.\nWhat was played since the last save is lost.",
-                       _preferences.File().string(), _preferences.SaveFailure().message());
+    const std::error_code failure = _preferences.SaveFailure();
+    const auto reason = reasons.find(SaveFailureNotice::ReasonKeyOf(failure));
+    return Filled(message, _preferences.File().string(), reason == reasons.end() ? failure.message() : reason->second);
 }

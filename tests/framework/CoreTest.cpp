@@ -4,6 +4,7 @@
 #include "framework/core/Core.h"
 #include "framework/core/InitGame.h"
 #include "framework/events/JobManager.h"
+#include "framework/options/OptionValues.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
 #include "framework/utility/Utility.h"
@@ -16,6 +17,13 @@
 namespace {
 
 std::string calls;
+
+std::vector<std::string> FolderListing(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 struct Ticker final : DataManager<Ticker>, IManagerUpdate {
     void Init() override {
@@ -111,6 +119,23 @@ TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
     log.TakeOtherLines();
 }
 
+TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguage) {
+    OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
+    StartManagers();
+    UserDataManager::Instance().LoadUserData();
+    ASSERT_TRUE(PreferenceStore::Get().Flush());
+    const Path obstacle = data.Root() / "prefs.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    PreferenceStore::Get().SetInt("Option_SFX", 7);
+    const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+    const std::string expected =
+        TableManager::Instance().GetString("MESSAGE_SAVE_LOST", PreferenceStore::Get().File().string(), reason);
+    EXPECT_THAT(expected, testing::HasSubstr("Was seit dem letzten Speichern gespielt wurde, ist verloren."));
+    EXPECT_EQ(game->Quit(), expected);
+    std::filesystem::remove(obstacle);
+    log.TakeOtherLines();
+}
+
 TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord) {
     const auto pauseAndResume = [] {
         Host::Get().SetPaused(true);
@@ -141,6 +166,26 @@ TEST_F(CoreTest, SavesOnPauseOnlyInASettledSceneAndOnQuitWheneverThereIsARecord)
     };
     for (int wait = 0; wait < 500 && !isWritten(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(isWritten());
+}
+
+using GameStartTest = GameFixture;
+
+// They may name another pass phrase, which would open a new game over the player's, or another folder for the cloud.
+TEST_F(GameStartTest, StopsOnSettingsThatCannotBeReadAndTouchesNoFile) {
+    for (const std::string_view settings : {"{\"passphrase\": \"secret\",}", "{\"cloud_dir\": 7}"}) {
+        data.Write("settings.json", settings);
+        data.Write("prefs.json", "{");  // damaged: a store that opened would put it aside
+        const auto before = FolderListing(data.Root());
+        try {
+            StartGame();
+            ADD_FAILURE() << "started on " << settings;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(fmt::format("Cannot read {}, line 1, column ",
+                                                                      (data.Root() / "settings.json").string())));
+        }
+        EXPECT_EQ(FolderListing(data.Root()), before) << settings;
+        EXPECT_EQ(ReadFile(data.Root() / "prefs.json"), "{");
+    }
 }
 
 TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {

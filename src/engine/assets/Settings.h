@@ -11,7 +11,12 @@
 #include "engine/base/Service.h"
 
 /// The top-level keys of the content's settings.json. The data folder's settings.json, if there is one, replaces single
-/// keys, and single members of those that are objects. A file that cannot be parsed is reported and left out.
+/// keys, and single members of those that are objects.
+///
+/// The data folder's file names where the game saves and the pass phrase of the saved game, so it is taken whole or not
+/// at all: one that is there but cannot be read, does not parse, or gives a key of the content's file a value of
+/// another kind is left out and refused, and the game does not start on it. The content's file is the game's own, and
+/// a fault in it is only reported.
 class Settings : public Service<Settings> {
 public:
     Settings(const Path& contentFolder, const Path& dataFolder);
@@ -27,14 +32,20 @@ public:
     /// Logs an error with the file and line at which `key` (at any depth) is set.
     void Report(std::string_view key, std::string_view problem) const;
 
+    /// For the player: why the data folder's settings.json was refused, with the file, the line and column in it, and
+    /// the reason. Empty when it was read, or is not there.
+    const std::string& Refusal() const { return _refusal; }
+
 private:
     struct Source {
         Path file;
         std::string text;
     };
 
-    void Merge(const Path& file, bool required);
+    void MergeContent(const Path& file);
+    void MergeOverrides(const Path& file);
 
     std::unique_ptr<nlohmann::json> _values;
     std::vector<Source> _sources;
+    std::string _refusal;
 };

@@ -10,6 +10,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/base/Math.h"
 #include "engine/host/Host.h"
+#include "engine/host/LibraryLog.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -110,8 +111,13 @@ Audio::~Audio() {
 }
 
 bool Audio::Open() {
-    // The device converts from floating point if it must; the mixer's sum in it is not clamped at full scale.
-    if (Mix_OpenAudio(SampleRate, AUDIO_F32SYS, 2, BufferSamples) != 0) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Notice("Playing without sound: {}", SDL_GetError());
+        return false;
+    }
+    // The device converts from floating point if it must; the mixer's sum in it is not clamped at full scale. The game
+    // says why there is no sound; what the sound library says on the way is diagnostic.
+    if (const QuietLibraries quiet; Mix_OpenAudio(SampleRate, AUDIO_F32SYS, 2, BufferSamples) != 0) {
         Log::Notice("Playing without sound: {}", Mix_GetError());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/host/Display.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
+#include "engine/host/LibraryLog.h"
 
 namespace {
 
@@ -22,6 +24,20 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int IdleWaitMilliseconds = 250;
 constexpr int LargeBlockBytes = 128 * 1024;  // the C library's own first threshold
+
+volatile std::sig_atomic_t isHungUp = 0;
+
+/// SDL turns SIGINT and SIGTERM into a request to quit. A closed terminal or a lost session sends SIGHUP, whose default
+/// would end the game without its last save, so it quits the same way. Where it is ignored, as under nohup, it stays
+/// so.
+void QuitOnHangUp() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = [](int) { isHungUp = 1; };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 /// Unlike the steady clock, it counts the time that the computer sleeps, which the game's calendar must not lose.
 std::chrono::nanoseconds SinceBoot() {
@@ -86,7 +102,12 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
     KeepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The game says why there is no window; what the display libraries say as SDL looks for one is diagnostic.
+    const int started = [] {
+        const QuietLibraries quiet;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }();
+    if (started != 0) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
@@ -112,7 +133,10 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
         Log::Error("OpenGL ES 3 is needed, and this system does not offer it: {}", SDL_GetError());
         return nullptr;
     }
-    if (!offscreen) SDL_SetWindowMinimumSize(window->_window, 180, 320);
+    if (!offscreen) {
+        SDL_SetWindowMinimumSize(window->_window, 180, 320);
+        QuitOnHangUp();
+    }
     SDL_GL_SetSwapInterval(1);
     KeepDriverLoaded();
     return window;
@@ -153,6 +177,7 @@ void Window::Run() {
             Engine::Get().Idle(takeElapsed());
         }
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+        if (isHungUp) host.RequestQuit();
         if (host.IsPaused()) continue;
 
         Display::Get().SetWindowSize(PixelSize());

@@ -12,18 +12,22 @@ namespace {
 
 /// In the player's language where the game has words for it.
 std::string ReasonOf(std::error_code error) {
-    const TableManager& tables = TableManager::Instance();
-    switch (error.value()) {
-        case ENOSPC:
-        case EDQUOT: return tables.GetString("MESSAGE_SAVE_FULL");
-        case EACCES:
-        case EPERM:
-        case EROFS: return tables.GetString("MESSAGE_SAVE_DENIED");
-        default: return error.message();
-    }
+    const std::string_view key = SaveFailureNotice::ReasonKeyOf(error);
+    return key.empty() ? error.message() : TableManager::Instance().GetString(key);
 }
 
 }  // namespace
+
+std::string_view SaveFailureNotice::ReasonKeyOf(std::error_code error) {
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return ReasonKeys[0];
+        case EACCES:
+        case EPERM:
+        case EROFS: return ReasonKeys[1];
+        default: return {};
+    }
+}
 
 SaveFailureNotice::SaveFailureNotice() {
     PreferenceStore& store = PreferenceStore::Get();

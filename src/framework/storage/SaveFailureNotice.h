@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <system_error>
 
 #include "engine/base/Object.h"
@@ -9,6 +11,11 @@
 /// cause is mended nothing is lost.
 class SaveFailureNotice final : public Object {
 public:
+    /// The texts that give the reason of a failure in the player's words, where the game has them.
+    static constexpr std::array<std::string_view, 2> ReasonKeys = {"MESSAGE_SAVE_FULL", "MESSAGE_SAVE_DENIED"};
+    /// One of `ReasonKeys`; empty for a failure that only the system's own message describes.
+    static std::string_view ReasonKeyOf(std::error_code error);
+
     /// Listens to the preference store, and takes a failure that came before.
     SaveFailureNotice();
 

@@ -1,4 +1,3 @@
-#include "engine/assets/Settings.h"
 #include "engine/scene/Fields.h"
 #include "support/EngineFixture.h"
 
@@ -90,20 +89,6 @@ TEST_F(TemplateTest, AddressesAndLabelsFollowTheCatalogue) {
     EXPECT_TRUE(results.empty());
     RunFrames();
     EXPECT_THAT(results, ElementsAre(true, false));
-}
-
-TEST_F(TemplateTest, TheDataFolderOverridesSingleSettings) {
-    const TempFolder data;
-    options.dataFolder = data.Root();
-    content.Write("settings.json", R"({"kept": "a", "changed": "b"})");
-    data.Write("settings.json", R"({"changed": "c"})");
-    Restart();
-    EXPECT_EQ(Settings::Get().Text("kept") + Settings::Get().Text("changed"), "ac");
-
-    data.Write("settings.json", "{\n\"changed\": oops}");
-    Restart();
-    EXPECT_THAT(log.TakeErrors(), HasSubstr("settings.json:2: "));
-    EXPECT_EQ(Settings::Get().Text("changed"), "b");
 }
 
 }  // namespace
