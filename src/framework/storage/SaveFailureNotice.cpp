@@ -13,6 +13,10 @@ namespace {
 /// In the player's language where the game has words for it.
 std::string ReasonOf(std::error_code error) {
     const TableManager& tables = TableManager::Instance();
+    if (error == PreferenceStore::InUse()) return tables.GetString("MESSAGE_SAVE_IN_USE");
+    if (error.category() != std::generic_category() && error.category() != std::system_category()) {
+        return error.message();
+    }
     switch (error.value()) {
         case ENOSPC:
         case EDQUOT: return tables.GetString("MESSAGE_SAVE_FULL");
