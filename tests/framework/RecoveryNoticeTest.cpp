@@ -1,6 +1,8 @@
 #include "battle/flow/PlayManager.h"
 #include "framework/options/OptionValues.h"
 #include "framework/scenes/SceneLoadManager.h"
+#include "framework/storage/PlayerPrefsExt.h"
+#include "platform/PreferenceStore.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -56,6 +58,21 @@ TEST_F(RecoveryNoticeTest, SaysInTheLobbyWhichBackupTheGameWentOnFromAndWhereThe
         Tap(Notice, "Ok");
         EXPECT_FALSE(IsOpen(Notice));
     }
+}
+
+TEST_F(RecoveryNoticeTest, SaysSoWhenTheRecordInTheStoreCannotBeRead) {
+    StartInStage();
+    const std::string key = PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData);
+    EndGame();
+    PreferenceStore(data.Root()).SetString(key, "mangled");
+
+    StartInLobby();
+    ASSERT_TRUE(IsOpen(Notice));
+    EXPECT_THAT(TextOf(Notice, "Desc"),
+                AllOf(HasSubstr("from prefs.backup1.json"), HasSubstr((data.Root() / "prefs.kept1.json").string())));
+    EXPECT_THAT(log.TakeOtherLines(), HasSubstr("restored from"));
+    log.TakeErrors();
+    Tap(Notice, "Ok");
 }
 
 }  // namespace
