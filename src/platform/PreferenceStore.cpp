@@ -270,7 +270,8 @@ void PreferenceStore::Load() {
     fs::path target;
     const std::error_code linkError = Target(target);
     if (linkError && linkError != std::errc::no_such_file_or_directory) throw CannotRead(File(), linkError);
-    if (target != File() && (linkError || !fs::exists(target))) {
+    std::error_code unknown;  // as for a file that cannot be read, which reading it says
+    if (target != File() && (linkError || (!fs::exists(target, unknown) && !unknown))) {
         throw std::runtime_error(
             fmt::format("Cannot read {}: it links to {}, which is not there", File().string(), target.string()));
     }
@@ -419,7 +420,7 @@ void PreferenceStore::FinishWriting() {
 }
 
 bool PreferenceStore::Take(const Written& written) {
-    if (written.relocked) Log::Notice("The data folder {} was deleted; it is made and locked again", _folder.string());
+    if (written.relocked) Log::Notice("{} was deleted; it is made and locked again", (_folder / "prefs.lock").string());
     if (!written.damagedBackup.empty()) {
         Log::Notice("{} is damaged; it is kept as {}", written.damagedBackup.string(), written.keptAs.string());
     }
