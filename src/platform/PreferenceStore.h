@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/base/Signal.h"
+#include "platform/StoreRecovery.h"
 
 /// The device's key-value store of texts and integers: `prefs.json` in the data folder.
 ///
@@ -24,11 +26,20 @@
 /// store without it never pushes a backup that has it out. A store that is missing or holds no record goes on from the
 /// newest backup that has one. A damaged file is kept under another name and the newest good backup is loaded in its
 /// place; a file that is there but cannot be read is left as it is, and the store does not open. Nor does it open on a
-/// backup that cannot be read while the file lacks the record.
+/// backup that cannot be read while the file lacks the record. Only text that is not a JSON object is damage: an entry
+/// that is neither a text nor an integer is dropped, and the others are kept.
+///
+/// `prefs.json` may be a symbolic link: it is written through it, and stays a link. A link that leads nowhere cannot be
+/// read. Backups and the copies kept aside stay in the data folder.
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     static constexpr int BackupCount = 3;
     static constexpr std::chrono::minutes BackupInterval{10};
+
+    using Recovery = StoreRecovery;
+
+    /// The reason of a save that another instance keeps out, having locked the data folder after it was deleted.
+    static std::error_code InUse();
 
     /// Opens the store of `folder` and locks it against other instances. `recordKey` names the record's entry; with
     /// none, any entry counts as one. Throws std::runtime_error, with a message for the player, when the folder is in
@@ -38,6 +49,8 @@ public:
 
     /// Raised on the main thread when writes begin to fail: once, until one succeeds again.
     Signal<std::error_code> saveFailed;
+    /// Raised when an entry is recovered after the store has opened.
+    Signal<const Recovery&> recovered;
 
     bool HasKey(std::string_view key) const;
     /// An entry of the other type reads as absent.
@@ -57,6 +70,12 @@ public:
     /// Why the last write failed; nothing once one has succeeded.
     std::error_code SaveFailure() const { return _failure; }
 
+    /// What went wrong the last time, at opening or since; nothing for a store that opened as it was left.
+    const std::optional<Recovery>& LastRecovery() const { return _recovery; }
+    /// For an entry that cannot be read: keeps a copy of the store as it is, then puts in the entry's place the text of
+    /// the newest backup for which `reads` is true, and raises `recovered`. False when no backup has such a text.
+    bool RecoverEntry(std::string_view key, const std::function<bool(const std::string&)>& reads);
+
     /// Writes the entries as they are now to a new file beside the store, which nothing overwrites later.
     std::optional<std::filesystem::path> KeepCopy() const;
     /// The text under `key` in each backup that has one, newest first.
@@ -71,36 +90,56 @@ private:
     using Value = std::variant<int, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
-    /// Holds a file's advisory lock. The system releases it even when the process dies.
+    /// Holds the advisory lock of `prefs.lock`. The system releases it even when the process dies.
     class Lock {
     public:
-        explicit Lock(const std::filesystem::path& folder);
+        explicit Lock(std::filesystem::path folder);
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
         ~Lock();
 
+        /// Makes sure that the lock held is that of the file now in the folder. When the folder or the file was
+        /// deleted, makes them again and locks the new file; while another instance holds that one, fails with
+        /// `InUse` and keeps what it held. True in `renewed` when the file was made again.
+        std::error_code Renew(bool& renewed);
+
     private:
+        std::filesystem::path _file;
         int _descriptor;
+    };
+
+    /// What a backup file is, for its rotation: a missing or damaged one gives way before a good one.
+    enum class Backup { Missing, Damaged, Plain, Record };
+
+    /// What was read of a file: nothing when it is damaged or cannot be read, and only in the second case an `error`.
+    struct Read {
+        std::optional<Entries> entries;
+        std::error_code error;
+        std::vector<std::string> dropped;  // keys of entries that were neither a text nor an integer
     };
 
     /// The outcome of writing the file, and of its backup.
     struct Written {
         std::error_code error;
         std::error_code backupError;
+        bool relocked = false;  // the lock, and maybe the folder, were made again
+        /// A damaged backup that gave its place, and the name under which it is kept.
+        std::filesystem::path damagedBackup, keptAs;
     };
 
-    /// Nothing when the file is damaged or cannot be read; only in the second case is `error` set.
-    static std::optional<Entries> ReadEntries(const std::filesystem::path& file, std::error_code& error);
-    static std::optional<Entries> ReadEntries(const std::filesystem::path& file);
+    static Read ReadEntries(const std::filesystem::path& file);
+    Backup StateOf(const Read& read) const;
     bool HoldsRecord(const Entries& entries) const;
     std::string Serialize() const;
     void Load();
-    void SetAside() const;
+    /// The file that `prefs.json` names: itself, or where its links lead.
+    std::error_code Target(std::filesystem::path& target) const;
+    std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
     void Set(std::string_view key, Value value);
-    /// Touches nothing but the files and what is known of the backups, so that it may run on another thread, one
-    /// write at a time.
+    /// Touches nothing but the files, the lock and what is known of the backups, so that it may run on another
+    /// thread, one write at a time.
     Written Write(const std::string& text, bool holdsRecord);
-    std::error_code BackUp(std::string_view text, bool holdsRecord);
+    void BackUp(std::string_view text, bool holdsRecord, Written& written);
     void FinishWriting();
     bool Take(const Written& written);
     std::filesystem::path UnusedName(std::string_view kind) const;
@@ -112,6 +151,7 @@ private:
     bool _isChanged = false;
     std::error_code _failure;  // of the last write, which has been reported
     std::future<Written> _writing;
-    /// Whether each backup holds the record, by number; the writes keep it.
-    std::array<bool, BackupCount + 1> _backupHoldsRecord{};
+    /// What each backup is, by number; the writes keep it.
+    std::array<Backup, BackupCount + 1> _backups{};
+    std::optional<Recovery> _recovery;
 };

@@ -112,7 +112,14 @@ TEST_F(PlayerPrefsExtTest, RecoversFromTheNewestBackupThatReads) {
     EXPECT_EQ(save._TID, 2);
     EXPECT_EQ(PlayerPrefsExt::GetObject(key, Save())._TID, 2);
     EXPECT_THAT(ReadFile(data.Root() / "prefs.kept2.json").value_or(""), HasSubstr("mangled"));
-    EXPECT_THAT(log.TakeOtherLines(), HasSubstr("restored"));
+    EXPECT_THAT(log.TakeOtherLines(), HasSubstr("restored from " + store.BackupFile(2).string()));
+
+    // What the player is told.
+    const std::optional<PreferenceStore::Recovery> recovery = store.LastRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_EQ(recovery->cause, PreferenceStore::Recovery::Cause::RecordUnreadable);
+    EXPECT_EQ(recovery->backup, 2);
+    EXPECT_EQ(recovery->kept, data.Root() / "prefs.kept2.json");
 }
 
 TEST_F(PlayerPrefsExtTest, LogsTheKeyButNeverTheRecord) {

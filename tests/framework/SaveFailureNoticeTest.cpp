@@ -55,9 +55,11 @@ TEST_F(SaveFailureNoticeTest, TellsThePlayerOnceUntilASaveSucceedsAgain) {
 TEST_F(SaveFailureNoticeTest, SaysWhyInThePlayersLanguage) {
     OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
     StartScreens();
-    for (const auto& [error, key] : {std::pair(std::errc::no_space_on_device, "MESSAGE_SAVE_FULL"),
-                                     {std::errc::read_only_file_system, "MESSAGE_SAVE_DENIED"}}) {
-        PreferenceStore::Get().saveFailed.Raise(std::make_error_code(error));
+    for (const auto& [error, key] :
+         {std::pair(std::make_error_code(std::errc::no_space_on_device), "MESSAGE_SAVE_FULL"),
+          {std::make_error_code(std::errc::read_only_file_system), "MESSAGE_SAVE_DENIED"},
+          {PreferenceStore::InUse(), "MESSAGE_SAVE_IN_USE"}}) {
+        PreferenceStore::Get().saveFailed.Raise(error);
         Settle();
         Shot(fmt::format("save-failed-{}", key));
         EXPECT_THAT(TextOf(Notice, "Desc"),
@@ -87,6 +89,9 @@ TEST_F(SaveFailureAtStartTest, AFailureBeforeTheScreensIsToldInTheLobby) {
     Settle();
     ASSERT_TRUE(IsOpen(Notice));
     EXPECT_THAT(TextOf(Notice, "Desc"), HasSubstr(data.Root().string()));
+    Tap(Notice, "Ok");
+    ASSERT_TRUE(IsOpen(Notice)) << "the one notice popup tells one thing after the other";
+    EXPECT_THAT(TextOf(Notice, "Desc"), HasSubstr("prefs.backup1.json"));
     Tap(Notice, "Ok");
     EXPECT_FALSE(IsOpen(Notice));
     fs::remove(data.Root() / "prefs.json.tmp");

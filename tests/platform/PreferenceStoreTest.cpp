@@ -119,21 +119,44 @@ TEST_F(PreferenceStoreTest, KeepsThreeBackupsTenMinutesApart) {
 }
 
 TEST_F(PreferenceStoreTest, SetsADamagedFileAsideAndLoadsTheNewestGoodBackup) {
-    folder.Write("prefs.backup1.json", "{\"save\": \"cut of");
-    folder.Write("prefs.backup2.json", R"({"save": "good"})");
-    folder.Write("prefs.backup3.json", R"({"save": "older"})");
-
-    const std::vector<std::string> damaged{"", "{\"save\":", "[]", R"({"save": {}})", R"({"n": 4294967296})"};
-    for (const std::string& text : damaged) {
-        folder.Write("prefs.json", text);
+    const std::vector<std::string> damaged{"", "{\"save\":", "[]", "\"save\"", "{\"save\": \"\xff\"}"};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        folder.Write("prefs.backup1.json", "{\"save\": \"cut of");
+        folder.Write("prefs.backup2.json", R"({"save": "good"})");
+        folder.Write("prefs.backup3.json", R"({"save": "older"})");
+        fs::last_write_time(folder.Root() / "prefs.backup2.json", fs::file_time_type::clock::now() - 12min);
+        folder.Write("prefs.json", damaged[i]);
         const PreferenceStore store(folder.Root());
-        EXPECT_EQ(store.GetString("save"), "good") << text;
+        EXPECT_EQ(store.GetString("save"), "good") << damaged[i];
         EXPECT_THAT(log.TakeOtherLines(), HasSubstr("is damaged"));
         EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("good"));
+
+        // The damaged backup is set aside after it, when the first save backs up what was loaded.
+        const Path kept = folder.Root() / fmt::format("prefs.damaged{}.json", 2 * i + 1);
+        EXPECT_EQ(ReadFile(kept), damaged[i]);
+        ASSERT_TRUE(store.LastRecovery());
+        EXPECT_EQ(store.LastRecovery()->cause, PreferenceStore::Recovery::Cause::Damaged);
+        EXPECT_EQ(store.LastRecovery()->backup, 2);
+        EXPECT_NEAR(store.LastRecovery()->backupAge / 1.0min, 12, 0.5);
+        EXPECT_EQ(store.LastRecovery()->kept, kept);
     }
-    for (size_t i = 0; i < damaged.size(); ++i) {
-        EXPECT_EQ(ReadFile(folder.Root() / fmt::format("prefs.damaged{}.json", i + 1)), damaged[i]);
+}
+
+TEST_F(PreferenceStoreTest, AnEntryOfAnotherTypeIsDroppedAndTheOthersAreKept) {
+    folder.Write("prefs.backup1.json", R"({"record": "stage 4"})");
+    folder.Write("prefs.json", R"({"record": "stage 5", "Option_Fame": 0.5, "sound": true, "name": null,
+                                   "gold": 4294967296, "level": -3, "list": [1], "box": {}})");
+    PreferenceStore store(folder.Root(), "record");
+    EXPECT_EQ(store.GetString("record"), "stage 5");
+    EXPECT_EQ(store.GetInt("level"), -3);
+    for (const std::string_view key : {"Option_Fame", "sound", "name", "gold", "list", "box"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
     }
+    EXPECT_EQ(log.TakeOtherLines(), store.File().string() +
+                                        ": dropped Option_Fame, box, gold, list, name, sound, which are neither a text "
+                                        "nor an integer\n");
+    EXPECT_FALSE(store.LastRecovery());
+    EXPECT_FALSE(fs::exists(folder.Root() / "prefs.damaged1.json"));
 }
 
 TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileAndIsRetried) {
@@ -192,6 +215,38 @@ TEST_F(PreferenceStoreTest, AStoreThatLostItsRecordGoesOnFromTheNewestBackupThat
         EXPECT_EQ(store.GetString("record"), "stage 5");
         EXPECT_THAT(log.TakeOtherLines(), HasSubstr("continuing from " + store.BackupFile(2).string()));
         EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("stage 5"));
+        ASSERT_TRUE(store.LastRecovery());
+        EXPECT_EQ(store.LastRecovery()->cause,
+                  text ? PreferenceStore::Recovery::Cause::NoRecord : PreferenceStore::Recovery::Cause::Missing);
+        EXPECT_EQ(store.LastRecovery()->backup, 2);
+        EXPECT_EQ(store.LastRecovery()->kept, Path());
+    }
+}
+
+TEST_F(PreferenceStoreTest, SaysWhenNoBackupHasARecordAndNothingToANewPlayer) {
+    {
+        PreferenceStore store(folder.Root(), "record");
+        EXPECT_FALSE(store.LastRecovery()) << "a new player";
+        store.SetInt("language", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_FALSE(PreferenceStore(folder.Root(), "record").LastRecovery()) << "one who has only chosen a language";
+
+    // The newest backup that reads holds no record either.
+    int damaged = 0;
+    for (const std::string_view middle : {"{", R"({"language": 1})"}) {
+        SCOPED_TRACE(middle);
+        folder.Write("prefs.json", "{\"record\": \"cut of");
+        for (int number = 1; number <= PreferenceStore::BackupCount; ++number) {
+            folder.Write(fmt::format("prefs.backup{}.json", number), number == 2 ? middle : "{");
+        }
+        const PreferenceStore store(folder.Root(), "record");
+        EXPECT_FALSE(store.HasKey("record"));
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr(middle == "{" ? "no backup can be used" : "continuing from"));
+        ASSERT_TRUE(store.LastRecovery());
+        EXPECT_EQ(store.LastRecovery()->cause, PreferenceStore::Recovery::Cause::Damaged);
+        EXPECT_EQ(store.LastRecovery()->backup, 0) << "the game starts anew";
+        EXPECT_EQ(store.LastRecovery()->kept, folder.Root() / fmt::format("prefs.damaged{}.json", ++damaged));
     }
 }
 
@@ -202,6 +257,31 @@ TEST_F(PreferenceStoreTest, AStoreWithoutTheRecordPushesNoBackupThatHoldsItOut) 
     store.DeleteKey("record");
     for (const std::string_view text : {"b", "c", "d", "e"}) Save(store, text, 11min);
     EXPECT_THAT(store.BackupStrings("record"), ElementsAre("stage 5"));
+}
+
+TEST_F(PreferenceStoreTest, ADamagedBackupGivesItsPlaceBeforeAGoodOne) {
+    for (const int damaged : {1, 2, 3}) {
+        SCOPED_TRACE(damaged);
+        for (int number = 1; number <= PreferenceStore::BackupCount; ++number) {
+            const Path backup = folder.Write(
+                fmt::format("prefs.backup{}.json", number),
+                number == damaged ? "{\"record\": \"cut of" : fmt::format(R"({{"record": "stage {}"}})", 5 - number));
+            fs::last_write_time(backup, fs::file_time_type::clock::now() - std::chrono::hours(number));
+        }
+        folder.Write("prefs.json", R"({"record": "stage 5"})");
+        {
+            PreferenceStore store(folder.Root(), "record");
+            store.SetString("record", "stage 6");
+            ASSERT_TRUE(store.Flush());
+            std::vector<std::string> kept{"stage 6", "stage 4", "stage 3", "stage 2"};
+            std::erase(kept, fmt::format("stage {}", 5 - damaged));
+            EXPECT_EQ(store.BackupStrings("record"), kept);
+            EXPECT_THAT(log.TakeOtherLines(), HasSubstr(store.BackupFile(damaged).string() + " is damaged"));
+        }
+        const Path aside = folder.Root() / "prefs.damaged1.json";
+        EXPECT_EQ(ReadFile(aside), "{\"record\": \"cut of") << "it is kept aside";
+        fs::remove(aside);
+    }
 }
 
 TEST_F(PreferenceStoreTest, TheFirstSaveThatHoldsTheRecordLeavesABackupOfIt) {
@@ -215,6 +295,33 @@ TEST_F(PreferenceStoreTest, TheFirstSaveThatHoldsTheRecordLeavesABackupOfIt) {
     }
     folder.Write("prefs.json", "{\"record\": \"cut of");
     EXPECT_EQ(PreferenceStore(folder.Root(), "record").GetString("record"), "stage 1");
+    log.TakeOtherLines();
+}
+
+TEST_F(PreferenceStoreTest, ALinkedFileIsWrittenThroughTheLinkAndItsBackupsStayInTheDataFolder) {
+    const Path data = folder.Root() / "data";
+    const Path synced = folder.Write("synced/prefs.json", R"({"record": "stage 5"})");
+    fs::create_directories(data);
+    fs::create_symlink("../synced/prefs.json", data / "prefs.json");
+    {
+        PreferenceStore store(data, "record");
+        EXPECT_EQ(store.GetString("record"), "stage 5");
+        store.SetString("record", "stage 6");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_TRUE(fs::is_symlink(store.File()));
+        EXPECT_THAT(ReadFile(synced).value_or(""), HasSubstr("stage 6"));
+        EXPECT_THAT(store.BackupStrings("record"), ElementsAre("stage 6"));
+        EXPECT_FALSE(fs::is_symlink(store.BackupFile(1)));
+    }
+    EXPECT_THAT(FilesOf(folder.Root() / "synced"), ElementsAre(testing::Key("prefs.json")));
+
+    // A damaged file is kept as it was, not as a second link to what replaces it.
+    folder.Write("synced/prefs.json", "{\"record\": \"cut of");
+    EXPECT_EQ(PreferenceStore(data, "record").GetString("record"), "stage 6");
+    EXPECT_TRUE(fs::is_symlink(data / "prefs.json"));
+    EXPECT_THAT(ReadFile(synced).value_or(""), HasSubstr("stage 6"));
+    EXPECT_FALSE(fs::is_symlink(data / "prefs.damaged1.json"));
+    EXPECT_EQ(ReadFile(data / "prefs.damaged1.json"), "{\"record\": \"cut of");
     log.TakeOtherLines();
 }
 
@@ -232,6 +339,13 @@ TEST_F(PreferenceStoreTest, AFileThatIsThereButCannotBeReadStopsTheStoreAndChang
     fs::create_directory(file);
     expectRefused("Is a directory");
     fs::remove(file);
+
+    // The drive that the link leads to may not be mounted yet.
+    for (const Path& nowhere : {folder.Root() / "unmounted/prefs.json", folder.Root() / "prefs.gone.json"}) {
+        fs::create_symlink(nowhere, file);
+        expectRefused(fmt::format("it links to {}, which is not there", nowhere.string()));
+        fs::remove(file);
+    }
 
     folder.Write("prefs.json", R"({"record": "stage 5"})");
     fs::permissions(file, fs::perms::none);
@@ -291,6 +405,41 @@ TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNot
         store.FlushInBackground();
     }
     EXPECT_EQ(PreferenceStore(folder.Root()).GetString("save"), "e");
+}
+
+TEST_F(PreferenceStoreTest, AFolderDeletedUnderTheGameIsMadeAgainAndStaysLocked) {
+    const Path data = folder.Root() / "data";
+    PreferenceStore store(data, "record");
+    store.SetString("record", "stage 5");
+    ASSERT_TRUE(store.Flush());
+
+    fs::remove_all(data);
+    store.SetString("record", "stage 6");
+    store.FlushInBackground();
+    ASSERT_TRUE(store.Flush());
+    EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("stage 6"));
+    EXPECT_THAT(store.BackupStrings("record"), ElementsAre("stage 6")) << "the backups went with the folder";
+    EXPECT_THAT(log.TakeOtherLines(), HasSubstr("locked again"));
+    EXPECT_THAT([&] { PreferenceStore second(data); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+
+    // Another instance that starts before the folder is made again has it; this one's saves wait until it has gone.
+    fs::remove_all(data);
+    {
+        PreferenceStore second(data, "record");
+        second.SetString("record", "stage 1");
+        ASSERT_TRUE(second.Flush());
+        store.SetString("record", "stage 7");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.SaveFailure(), PreferenceStore::InUse());
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("Cannot save " + store.File().string() + ": another instance"));
+        EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("stage 1"));
+    }
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(ReadFile(store.File()).value_or(""), HasSubstr("stage 7"));
+    EXPECT_THAT([&] { PreferenceStore third(data); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    log.TakeOtherLines();
 }
 
 TEST_F(PreferenceStoreTest, RefusesASecondInstanceOnTheSameFolder) {

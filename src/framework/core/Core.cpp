@@ -40,6 +40,7 @@ void Core::Init() {
 
     OptionValues::Init();
     _saveFailureNotice.emplace();
+    _recoveryNotice.emplace();
     Analytics = std::make_shared<MyAnalytics>();
     Log::SetDiagnostics(false);
     Routines::Start(*this, LoadManager());
@@ -80,6 +81,7 @@ void Core::OnFrame() {
     _replaced.clear();
     if (Input::BackPressed() && UIManager::IsLoad()) UIManager::Instance().OnABB();
     _saveFailureNotice->OnFrame();
+    _recoveryNotice->OnFrame();
     for (size_t i = 0; i < _updateList.size(); ++i) {
         if (_updateList[i].manager->IsUpdate()) _updateList[i].callee->UpdateManager();
     }

@@ -10,6 +10,7 @@
 #include "framework/core/Manager.h"
 #include "framework/core/MonoSingleton.h"
 #include "framework/scenes/SceneType.h"
+#include "framework/storage/RecoveryNotice.h"
 #include "framework/storage/SaveFailureNotice.h"
 
 class MyAnalytics;
@@ -94,4 +95,5 @@ private:
     std::vector<Listed<IManagerUpdate>> _updateList;
     std::vector<Listed<IManagerLateUpdate>> _lateUpdateList;
     std::optional<SaveFailureNotice> _saveFailureNotice;  // from `Init`
+    std::optional<RecoveryNotice> _recoveryNotice;        // from `Init`
 };

@@ -79,17 +79,7 @@ PlayerPrefsExt::ReadResult PlayerPrefsExt::ReadEntry(std::string_view key, const
 }
 
 bool PlayerPrefsExt::RecoverEntry(std::string_view key, const JsonReader& read) {
-    PreferenceStore& store = PreferenceStore::Get();
     Log::Notice("The saved entry {} cannot be read", key);
-    if (const auto copy = store.KeepCopy()) Log::Notice("The store as it was is kept in {}", copy->string());
-
-    const std::string preferenceKey = PreferenceKey(key);
-    for (const std::string& datas : store.BackupStrings(preferenceKey)) {
-        if (ReadText(datas, {}, read) != ReadResult::Read) continue;
-        store.SetString(preferenceKey, datas);
-        Log::Notice("It was restored from the newest backup in which it reads");
-        return true;
-    }
-    Log::Notice("No backup holds a readable one");
-    return false;
+    return PreferenceStore::Get().RecoverEntry(
+        PreferenceKey(key), [&](const std::string& datas) { return ReadText(datas, {}, read) == ReadResult::Read; });
 }

@@ -47,7 +47,8 @@ public:
     }
 
     /// For an unreadable entry: keeps a copy of the store as it is, then takes the object from the newest backup in
-    /// which it reads and stores that in the entry's place. Says what it did on standard error.
+    /// which it reads and stores that in the entry's place. Says what it did on standard error, and the store keeps it
+    /// for the player to be told.
     template <class T>
     static bool RecoverObject(std::string_view key, T& value) {
         return RecoverEntry(key, ReaderOf(value));

@@ -19,6 +19,8 @@ std::string ReasonOf(std::error_code error) {
 }  // namespace
 
 std::string_view SaveFailureNotice::ReasonKeyOf(std::error_code error) {
+    if (error == PreferenceStore::InUse()) return ReasonKeys[2];
+    if (error.category() != std::generic_category() && error.category() != std::system_category()) return {};
     switch (error.value()) {
         case ENOSPC:
         case EDQUOT: return ReasonKeys[0];

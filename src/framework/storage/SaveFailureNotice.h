@@ -12,7 +12,8 @@
 class SaveFailureNotice final : public Object {
 public:
     /// The texts that give the reason of a failure in the player's words, where the game has them.
-    static constexpr std::array<std::string_view, 2> ReasonKeys = {"MESSAGE_SAVE_FULL", "MESSAGE_SAVE_DENIED"};
+    static constexpr std::array<std::string_view, 3> ReasonKeys = {"MESSAGE_SAVE_FULL", "MESSAGE_SAVE_DENIED",
+                                                                   "MESSAGE_SAVE_IN_USE"};
     /// One of `ReasonKeys`; empty for a failure that only the system's own message describes.
     static std::string_view ReasonKeyOf(std::error_code error);
 

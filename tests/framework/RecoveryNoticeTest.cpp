@@ -1,0 +1,78 @@
+#include "battle/flow/PlayManager.h"
+#include "framework/options/OptionValues.h"
+#include "framework/scenes/SceneLoadManager.h"
+#include "framework/storage/PlayerPrefsExt.h"
+#include "platform/PreferenceStore.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr eUIType Notice = eUIType::Notice;
+
+/// A player who has been here before, whose save is then damaged.
+class RecoveryNoticeTest : public ScreenFixture {
+protected:
+    void SetUp() override {}
+
+    void StartInLobby() {
+        StartGame();
+        const auto isInLobby = [] {
+            return PlayManager::IsLoad() && PlayManager::Instance().IsLobby() &&
+                   !SceneLoadManager::Instance().IsChangeScene;
+        };
+        RunUntil(isInLobby);
+        Settle();
+    }
+};
+
+TEST_F(RecoveryNoticeTest, SaysInTheLobbyWhichBackupTheGameWentOnFromAndWhereTheDamagedFileIs) {
+    StartInStage();
+    StartInLobby();
+    EXPECT_FALSE(IsOpen(Notice)) << "a player who has lost nothing";
+
+    const std::pair<SystemLanguage, std::vector<std::string>> languages[] = {
+        {SystemLanguage::English, {"prefs.backup1.json, saved 12 minutes ago", "The damaged file is kept as"}},
+        {SystemLanguage::Japanese, {"12分前に保存された prefs.backup1.json から続けます", "破損したファイルは"}},
+    };
+    int damaged = 0;
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(words[0]);
+        OptionValues::SetLang(OptionValues::GetGlobalLangNum(language));
+        EndGame();
+        const Path backup = data.Root() / "prefs.backup1.json";
+        fs::copy_file(data.Root() / "prefs.json", backup, fs::copy_options::overwrite_existing);
+        fs::last_write_time(backup, fs::file_time_type::clock::now() - 12min - 10s);
+        data.Write("prefs.json", "{\"cut of");
+
+        StartInLobby();
+        ASSERT_TRUE(IsOpen(Notice));
+        Shot(fmt::format("recovered-{}", damaged));
+        const Path kept = data.Root() / fmt::format("prefs.damaged{}.json", ++damaged);
+        EXPECT_THAT(TextOf(Notice, "Desc"), AllOf(HasSubstr(words[0]), HasSubstr(words[1]), HasSubstr(kept.string())));
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("continuing from " + backup.string()));
+        Tap(Notice, "Ok");
+        EXPECT_FALSE(IsOpen(Notice));
+    }
+}
+
+TEST_F(RecoveryNoticeTest, SaysSoWhenTheRecordInTheStoreCannotBeRead) {
+    StartInStage();
+    const std::string key = PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData);
+    EndGame();
+    PreferenceStore(data.Root()).SetString(key, "mangled");
+
+    StartInLobby();
+    ASSERT_TRUE(IsOpen(Notice));
+    EXPECT_THAT(TextOf(Notice, "Desc"),
+                AllOf(HasSubstr("from prefs.backup1.json"), HasSubstr((data.Root() / "prefs.kept1.json").string())));
+    EXPECT_THAT(log.TakeOtherLines(), HasSubstr("restored from"));
+    log.TakeErrors();
+    Tap(Notice, "Ok");
+}
+
+}  // namespace
