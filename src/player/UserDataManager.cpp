@@ -80,6 +80,8 @@ void UserDataManager::ReloadUserData() {
 
     // Records find each other through the manager, so this one is put in place before it is rebuilt.
     UserData = ReadRecord();
+    // As it was read, this is what is stored. What the rebuilding changes counts as a change.
+    _storedJson = Stored::ToJson(*UserData);
     IsNewUser = !UserData->StageInfo || UserData->StageInfo->TID() <= 0;
     if (IsNewUser) UserData->Default();
     UserData->LoadDatas();
@@ -113,10 +115,16 @@ Routine UserDataManager::KeepUntilSceneIsGone() {
 
 void UserDataManager::OnSave(bool isQuit, float addGold) {
     if (!UserData) return MyAnalytics::Log("QuitTitle");
-
-    // The scene that a cloud load leaves behind has no gold to give to the new record.
-    WriteRecord(IsInBattleScene() && !_replacedData ? addGold : 0);
+    WriteRecord(GoldToStore(addGold));
     if (isQuit) LogQuit(*UserData);
+}
+
+bool UserDataManager::SaveChanges(float addGold) {
+    if (!UserData) return false;
+    // The logout time moves only when a save is made, so an unchanged record packs to the same text.
+    if (Stored::ToJson(ToStore(GoldToStore(addGold))) == _storedJson) return false;
+    WriteRecord(GoldToStore(addGold));
+    return true;
 }
 
 std::string UserDataManager::GetSaveDatas() {
@@ -125,10 +133,21 @@ std::string UserDataManager::GetSaveDatas() {
     return WriteRecord(0);
 }
 
-std::string UserDataManager::WriteRecord(float addGold) {
-    UserData->OnSave();
+float UserDataManager::GoldToStore(float addGold) const {
+    // The scene that a cloud load leaves behind has no gold to give to the new record.
+    return IsInBattleScene() && !_replacedData ? addGold : 0;
+}
+
+UserDatas UserDataManager::ToStore(float addGold) const {
     UserDatas stored = UserData->ForStorage();
     (BattleMode() == eSceneType::Boss ? stored.BossGold : stored.StageGold) += addGold;
+    return stored;
+}
+
+std::string UserDataManager::WriteRecord(float addGold) {
+    UserData->OnSave();
+    const UserDatas stored = ToStore(addGold);
+    _storedJson = Stored::ToJson(stored);
     return PlayerPrefsExt::SetObject(PlayerPrefsExt::GameData, stored);
 }
 

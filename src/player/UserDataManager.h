@@ -66,6 +66,9 @@ public:
     void LoadUserTestData();
     /// `addGold` is gold on its way to the counter: only the stored copy gets it.
     void OnSave(bool isQuit, float addGold);
+    /// The same without the quit's analytics, and only when the record differs from what was stored last. True when
+    /// it saved.
+    bool SaveChanges(float addGold);
     /// Saves, and returns the stored text for the cloud.
     std::string GetSaveDatas();
     void OnPause(bool isPause);
@@ -300,6 +303,9 @@ private:
     enum class Connection { Connected, Offline, Reconnecting };
 
     void MakeControllers();
+    float GoldToStore(float addGold) const;
+    /// The copy that is stored, with the gold on its way added.
+    UserDatas ToStore(float addGold) const;
     std::string WriteRecord(float addGold);
     Routine KeepUntilSceneIsGone();
     Routine WatchDays();
@@ -344,5 +350,6 @@ private:
     void AddProductItem(const ProductItemTableData& item, RewardList& rewards);
 
     std::shared_ptr<UserDatas> _replacedData;  // the record that a cloud load replaced, while its scene lasts
+    std::string _storedJson;                   // the record as it was last read or handed to the store
     Connection _connection = Connection::Connected;
 };

@@ -160,15 +160,21 @@ void Reload(benchmark::State& state) {
     state.counters["growth_MB"] = ResidentMegabytes() - before;
 }
 
-/// Of a record with every weapon and survivor and hundreds of clips, with the frame at whose end the file is handed to
-/// the thread that writes it. The write is waited for outside the time, as saves come seconds apart.
-void Save(benchmark::State& state) {
-    Bench game;
+/// Gives the player every weapon and survivor and hundreds of clips.
+UserDataManager& LateRecord() {
     UserDataManager& user = UserDataManager::Instance();
     RewardList drawn;
     constexpr int EveryGrade[] = {1, 1, 1, 1, 1};
     for (const auto* row : TableManager::Instance().GetAllTableData<ClipTableData>())
         user.AddGachaClips(row->Type, 20, EveryGrade, drawn, RandomController::SharedStream);
+    return user;
+}
+
+/// Of a late record, with the frame at whose end the file is handed to the thread that writes it. The write is waited
+/// for outside the time, as saves come seconds apart.
+void Save(benchmark::State& state) {
+    Bench game;
+    UserDataManager& user = LateRecord();
     for (auto _ : state) {
         user.AddCostValue(eCostType::GEAR, 1);
         user.OnSave(false, 0);
@@ -180,6 +186,21 @@ void Save(benchmark::State& state) {
     state.counters["clip_stacks"] = static_cast<double>(user.OwnClipDatas().size());
 }
 
+/// The lobby's look for a change in a late record, which finds none (0) or one that it stores (1), with its frame.
+void LobbySave(benchmark::State& state) {
+    Bench game;
+    UserDataManager& user = LateRecord();
+    user.OnSave(false, 0);
+    for (auto _ : state) {
+        if (state.range() == 1) user.AddCostValue(eCostType::GEAR, 1);
+        if (user.SaveChanges(0) != (state.range() == 1)) state.SkipWithError("the look went wrong");
+        game.Frame();
+        state.PauseTiming();
+        PreferenceStore::Get().Flush();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(Frame)->Arg(150)->Arg(300)->Arg(600)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BarePhysics)->Arg(150)->Arg(300)->Arg(600)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The software driver draws on threads of its own, so the processor time counts every thread of the process.
@@ -188,6 +209,7 @@ BENCHMARK(DrawLobby)->Iterations(300)->MeasureProcessCPUTime()->UseRealTime()->U
 BENCHMARK(Start)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reload)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbySave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,13 +15,33 @@ std::vector<const WeaponTableData*> PlayManager::CurStageWeapons() {
     return IsBossScene() ? player.BossStageInfo()->Weapons() : player.StageInfo()->Table->Weapons();
 }
 
+void PlayManager::Init() {
+    MonoManager::Init();
+    Routines::Start(*this, KeepLobbySaved());
+}
+
 void PlayManager::SaveData(bool isQuit) {
+    UserDataManager::Instance().OnSave(isQuit, PrepareSave());
+}
+
+float PlayManager::PrepareSave() {
     double comingGold = _waitingPayout;
     if (IsLobby()) {
         PlayerInfo->OnSaveBox();
         comingGold += _goldInFlight;
     }
-    UserDataManager::Instance().OnSave(isQuit, static_cast<float>(comingGold));
+    return static_cast<float>(comingGold);
+}
+
+// A battle has save points at its start and its end, but the lobby has none until the player leaves it, and a desktop
+// can end at any moment.
+Routine PlayManager::KeepLobbySaved() {
+    while (true) {
+        co_await WaitRealSeconds(LobbySaveSeconds);
+        if (IsLobby() && !SceneLoadManager::Instance().IsChangeScene) {
+            UserDataManager::Instance().SaveChanges(PrepareSave());
+        }
+    }
 }
 
 bool PlayManager::IsBossScene() {

@@ -28,12 +28,17 @@ struct WeaponTableData;
 /// earned by kills and paid out only after a defeat. `ActionGold` is on its way to one of the two.
 class PlayManager final : public MonoManager<PlayManager> {
 public:
+    /// How often the lobby looks for changes to the record, which it then stores. Real seconds.
+    static constexpr float LobbySaveSeconds = 1;
+
     Handle<CameraObject> Cam;
     float InGameGetGold = 0;
     const IStageTableData* StageTable = nullptr;  // of the loaded scene
     bool IsEndGame = false;                       // from a victory until the next load
     std::shared_ptr<PlayerCarInfo> PlayerInfo;    // made anew for each scene; null before the first
 
+    /// Starts the lobby's watch over the record.
+    void Init() override;
     void Delete() override {}
 
     eGameStateType GameStateType() const { return _gameStateType; }
@@ -60,7 +65,8 @@ public:
     void OnStartGame();
     /// Stops or resumes the units, the pooled objects and the jobs. Physics and animation run on.
     void OnStopGame(bool isStop);
-    /// Stores the player's record, with the gold that is on its way to own gold counted in.
+    /// Stores the player's record, with the gold that is on its way to own gold counted in. The lobby also stores it
+    /// on its own, within a second or two of a change.
     void SaveData(bool isQuit);
 
     // The result, and the way to the next scene.
@@ -154,6 +160,9 @@ public:
 
 private:
     static bool IsBossScene();
+    /// In the lobby, puts the car's boxes into the record. Returns the gold on its way to own gold.
+    float PrepareSave();
+    Routine KeepLobbySaved();
     /// Clears the last scene's objects out of the records that outlive it.
     void ForgetLastScene();
 
