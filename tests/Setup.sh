@@ -57,8 +57,8 @@ sed -n '/% tests passed/,$p' tests.txt | sed 's/ (Skipped): .*/ (Skipped)/' | di
 # What ninja says when it is not on a terminal: a status line for each step, and what the compiler says.
 printf '%s\n' "${ninja_mark}1 3 Building CXX object a.o" "a.cpp:1:1: warning: unused" \
     "${ninja_mark}2 3 Linking CXX executable bin/bake" "FAILED: b.o" "ninja: build stopped: subcommand failed." |
-    ninja_progress >ninja.txt
-expect "The build" ninja.txt "a.cpp:1:1: warning: unused" "Baking art and sound" "FAILED: b.o" \
+    ninja_progress build/sanitized >ninja.txt
+expect "The build" ninja.txt "Building build/sanitized: 3 steps" "a.cpp:1:1: warning: unused" "Baking art and sound" "FAILED: b.o" \
     "ninja: build stopped: subcommand failed." "!$ninja_mark"
 
 # dpkg that runs out of room part way says so long before its end.

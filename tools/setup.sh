@@ -168,12 +168,22 @@ apt_progress() {
 # ninja's status lines begin with this; the rest of what it passes on is what the compiler says and what fails.
 ninja_mark="ninja-status "
 
+# ninja_progress FOLDER: reads the output of ninja, building FOLDER, when it is not on a terminal. There, ninja tells a
+# step only once it is done; the number of them is known with the first. ninja checks its own rules first, and bakes
+# on every build, which skips what is up to date; a build that does only these says nothing.
 ninja_progress() {
-    local line done total description
+    local folder=$1 line done total description said=false
     progress_start
     while progress_read line; do
         if [[ $line == "$ninja_mark"* ]]; then
             read -r done total description <<<"${line#"$ninja_mark"}"
+            case $description in
+                "Re-checking globbed directories..." | "Re-running CMake..." | *"/bake --content "*) ;;
+                *)
+                    $said || progress_say "Building $folder: $total steps"
+                    said=true
+                    ;;
+            esac
             progress_show "Building: $done of $total steps"
             # The content is baked as soon as the program that bakes it is linked.
             [[ $description != *" executable bin/bake" ]] || progress_say "Baking art and sound"
@@ -258,15 +268,13 @@ build() {
         if [ $status -ne 0 ] || grep -q '^CMake Warning' <<<"$said"; then printf '%s\n' "$said"; fi
         [ $status -eq 0 ] || return $status
     fi
-    local steps
-    steps=$(NINJA_STATUS="[%t] " ninja -C "$folder" -n "$@" 2>/dev/null | sed -n 's/^\[\([0-9]*\)\] .*/\1/p' | tail -n 1)
-    [ "${steps:-0}" -le 1 ] || echo "Building $folder: $steps steps" >&2
     # On a terminal, ninja keeps its progress to one line; elsewhere it would write a line for every step.
     if [ -t 1 ]; then
+        echo "Building $folder" >&2
         cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
     else
         NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} |
-            ninja_progress
+            ninja_progress "$folder"
     fi
 }
 
