@@ -64,17 +64,23 @@ expect "The build" ninja.txt "Building build/sanitized: 3 steps" "a.cpp:1:1: war
 # dpkg that runs out of room part way says so long before its end.
 {
     echo "Unpacking libfirst (1.0) ..."
-    echo "dpkg: error processing archive /var/cache/apt/archives/libbig_1.0_amd64.deb (--unpack):"
-    echo " cannot copy extracted data for './usr/lib/libbig.so' to '/usr/lib/libbig.so.dpkg-new': failed to write (No space left on device)"
+    # So many that they overflow a pipe, as a full disk can.
+    for n in $(seq 1000); do
+        echo "dpkg: error processing archive /var/cache/apt/archives/libbig${n}_1.0_amd64.deb (--unpack):"
+        echo " cannot copy extracted data for './usr/lib/libbig$n.so' to '/usr/lib/libbig$n.so.dpkg-new': failed to write (No space left on device)"
+    done
     for n in $(seq 500); do echo "Unpacking lib$n (1.0) ..."; done
     echo "Errors were encountered while processing:"
     for n in $(seq 8); do echo " /var/cache/apt/archives/lib${n}_1.0_amd64.deb"; done
     echo "E: Sub-process /usr/bin/dpkg returned an error code (1)"
 } >packages.log
-show_apt_failure packages.log >failure.txt
+(
+    set -euo pipefail
+    show_apt_failure packages.log
+) >failure.txt
 expect "A failed install" failure.txt \
-    "     cannot copy extracted data for './usr/lib/libbig.so' to '/usr/lib/libbig.so.dpkg-new': failed to write (No space left on device)" \
-    "    E: Sub-process /usr/bin/dpkg returned an error code (1)" "!lib400"
+    "     cannot copy extracted data for './usr/lib/libbig1.so' to '/usr/lib/libbig1.so.dpkg-new': failed to write (No space left on device)" \
+    "    E: Sub-process /usr/bin/dpkg returned an error code (1)" "!lib400" "!libbig7_"
 
 # Without sudo, and with a sudo that wants a password where there is no terminal.
 mkdir -p bin

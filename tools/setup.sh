@@ -78,7 +78,7 @@ show_apt_failure() {
     echo "Installing failed. What went wrong, from $log:"
     head -n -$tail "$log" |
         grep -E '^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied' |
-        awk '!seen[$0]++' | head -n 12 | sed 's/^/    /'
+        awk '!seen[$0]++ && shown++ < 12 { print "    " $0 }' || true
     echo "The end of it:"
     tail -n $tail "$log" | sed 's/^/    /'
 }
