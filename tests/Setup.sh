@@ -39,7 +39,7 @@ set_tests_properties(ShellSkip PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME Suite.Skips COMMAND printf "[ RUN      ] Suite.Skips\nSuite.cpp:12: Skipped\nthe disk cannot be mounted\n\n[  SKIPPED ] Suite.Skips (0 ms)\n")
 set_tests_properties(Suite.Skips PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 EOF
-cmake -S tests -B tests/build >cmake.log 2>&1 || { cat cmake.log; exit 1; }
+cmake -G Ninja -S tests -B tests/build >cmake.log 2>&1 || { cat cmake.log; exit 1; }
 ctest --test-dir tests/build --output-on-failure --parallel 2 >ctest.txt 2>&1
 [ $? -ne 0 ] || { echo "CTest passed a failing test"; exit 1; }
 test_progress tests/build <ctest.txt >tests.txt
