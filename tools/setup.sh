@@ -25,10 +25,11 @@ install_packages() {
         as_root=(sudo)
     fi
     # apt and dpkg say a line or more for every package and every step, which would bury the one that names the
-    # packages, so what they say goes to a log, of which the errors and the end are shown when they fail. Root, installing
-    # for the user who owns this folder, leaves build/ to that user.
+    # packages, so what they say goes to a log, of which the errors and the end are shown when they fail. Root,
+    # installing for the user who owns this folder, leaves build/ to that user.
     local log=$PWD/build/packages.log
-    { [ -O . ] && mkdir -p build && : >"$log"; } 2>/dev/null || log=$(mktemp "${TMPDIR:-/tmp}/scrapline-packages.XXXXXX")
+    { [ -O . ] && mkdir -p build && : >"$log"; } 2>/dev/null ||
+        log=$(mktemp "${TMPDIR:-/tmp}/scrapline-packages.XXXXXX")
     local before start=$SECONDS
     before=$(dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$')
     # What apt says goes to the log, its status lines to the third descriptor, which becomes the pipe to the progress.
@@ -76,8 +77,8 @@ EOF
 show_apt_failure() {
     local log=$1 tail=10
     echo "Installing failed. What went wrong, from $log:"
-    head -n -$tail "$log" |
-        grep -E '^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied' |
+    local errors='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied'
+    head -n -$tail "$log" | grep -E "$errors" |
         awk '!seen[$0]++ && shown++ < 12 { print "    " $0 }' || true
     echo "The end of it:"
     tail -n $tail "$log" | sed 's/^/    /'
