@@ -1,4 +1,9 @@
-# Shared by ./play and ./test, which source it from the project's root.
+#!/usr/bin/env bash
+# Shared by ./play and ./test, which source it from the project's root. Each step says what it does as it starts. On a
+# terminal its progress stays on one line; elsewhere it says every 15 seconds how far it has got.
+#
+# Run by itself, this installs the packages of packages.txt and does nothing else: that is how root installs them for
+# a user who may not use sudo.
 
 install_packages() {
     local packages missing=() package as_root=()
@@ -14,19 +19,28 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    # apt and dpkg say a line or more for every package and every step, which would bury the one that names the
-    # packages, so what they say goes to a log that is shown only when they fail.
-    local log=$PWD/build/packages.log
-    { mkdir -p build && : >"$log"; } 2>/dev/null || log=$(mktemp "${TMPDIR:-/tmp}/scrapline-packages.XXXXXX")
     echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    if [ "$(id -u)" != 0 ]; then
+        may_use_sudo || return 1
+        as_root=(sudo)
+    fi
+    # apt and dpkg say a line or more for every package and every step, which would bury the one that names the
+    # packages, so what they say goes to a log, of which the errors and the end are shown when they fail. Root,
+    # installing for the user who owns this folder, leaves build/ to that user.
+    local log=$PWD/build/packages.log
+    { [ -O . ] && mkdir -p build && : >"$log"; } 2>/dev/null ||
+        log=$(mktemp "${TMPDIR:-/tmp}/scrapline-packages.XXXXXX")
     local before start=$SECONDS
     before=$(dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$')
-    if ! { "${as_root[@]}" apt-get update -qq &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    } >>"$log" 2>&1 </dev/null; then
-        echo "Installing failed. The end of $log:" >&2
-        tail -n 20 "$log" | sed 's/^/    /' >&2
+    # What apt says goes to the log, its status lines to the third descriptor, which becomes the pipe to the progress.
+    # sudo passes on only the first three, so the shell that it starts makes the swap.
+    # shellcheck disable=SC2016
+    if ! "${as_root[@]}" sh -c 'log=$1 && shift && exec 3>&1 >>"$log" 2>&1 </dev/null &&
+            echo "step:updating the package lists" >&3 &&
+            apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o APT::Status-Fd=3 "$@"' \
+        sh "$log" "${missing[@]}" | apt_progress >&2; then
+        show_apt_failure "$log" >&2
         return 1
     fi
     local needed
@@ -35,16 +49,238 @@ install_packages() {
         "in $((SECONDS - start)) s. apt's output is in $log" >&2
 }
 
+# Says whether sudo can install, asking for the password on a terminal. Where it cannot, says what to do instead.
+may_use_sudo() {
+    local why
+    if ! command -v sudo >/dev/null; then
+        why="sudo is not installed"
+    elif sudo -n true 2>/dev/null; then
+        return 0
+    elif { : </dev/tty; } 2>/dev/null; then
+        sudo -v && return 0
+        why="sudo did not let you in"
+    else
+        why="sudo wants a password and there is no terminal to type it on"
+    fi
+    local setup
+    setup=$(printf %q "$(realpath "${BASH_SOURCE[0]}")")
+    cat >&2 <<EOF
+Installing needs root, but $why. Install the packages once as root, then run ./${0##*/} again:
+    su -c $setup    # installs them and nothing else
+or have root install them with apt-get install --no-install-recommends.
+EOF
+    return 1
+}
+
+# show_apt_failure LOG: shows the lines of the log that say what went wrong, then its end. When dpkg fails part way, its
+# end is a list of packages, and the reason can be hundreds of lines above it.
+show_apt_failure() {
+    local log=$1 tail=10
+    echo "Installing failed. What went wrong, from $log:"
+    local errors='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied'
+    head -n -$tail "$log" | grep -E "$errors" |
+        awk '!seen[$0]++ && shown++ < 12 { print "    " $0 }' || true
+    echo "The end of it:"
+    tail -n $tail "$log" | sed 's/^/    /'
+}
+
+# The filters below read what a step says, a line at a time, and say what it has done so far: on a terminal in one line
+# that they rewrite, elsewhere every 15 seconds. They read with a timeout, so that they say so even while the step is
+# silent. They print to standard output.
+progress_start() {
+    progress_state=""
+    progress_next=$((SECONDS + 15))
+    progress_shown=false
+}
+
+# progress_read NAME: reads the next line into NAME, saying meanwhile how far the step has got. Fails at the end. Its
+# own names begin with progress_, so that NAME is the caller's.
+progress_read() {
+    local progress_part="" progress_line progress_status
+    while :; do
+        progress_status=0
+        IFS= read -r -t 1 progress_line || progress_status=$?
+        if [ $progress_status -eq 0 ]; then
+            printf -v "$1" '%s' "$progress_part$progress_line"
+            return 0
+        elif [ $progress_status -gt 128 ]; then
+            # The time ran out part way through a line.
+            progress_part+=$progress_line
+            progress_tick
+        elif [ -n "$progress_part$progress_line" ]; then
+            printf -v "$1" '%s' "$progress_part$progress_line"
+            return 0
+        else
+            return 1
+        fi
+    done
+}
+
+# progress_show TEXT: how far the step has got.
+progress_show() {
+    progress_state=$1
+    if [ -t 1 ]; then
+        printf '\r\e[K%s' "$progress_state"
+        progress_shown=true
+    else
+        progress_tick
+    fi
+}
+
+progress_tick() {
+    if [ ! -t 1 ] && [ -n "$progress_state" ] && [ $SECONDS -ge $progress_next ]; then
+        printf '%s\n' "$progress_state"
+        progress_next=$((SECONDS + 15))
+    fi
+}
+
+# progress_say LINE: a line of its own, above the progress.
+progress_say() {
+    progress_end
+    printf '%s\n' "$1"
+    if [ -t 1 ] && [ -n "$progress_state" ]; then
+        printf '%s' "$progress_state"
+        progress_shown=true
+    fi
+}
+
+progress_end() {
+    if $progress_shown; then
+        printf '\r\e[K'
+        progress_shown=false
+    fi
+}
+
+# Reads apt's status lines.
+apt_progress() {
+    local line kind percent
+    progress_start
+    while progress_read line; do
+        IFS=: read -r kind _ percent _ <<<"$line"
+        case $kind in
+            step) progress_show "Installing: ${line#step:}" ;;
+            dlstatus) progress_show "Installing: downloading, ${percent%%.*}%" ;;
+            pmstatus) progress_show "Installing: unpacking and setting up, ${percent%%.*}%" ;;
+        esac
+    done
+    progress_end
+}
+
+# ninja's status lines begin with this; the rest of what it passes on is what the compiler says and what fails.
+ninja_mark="ninja-status "
+
+# ninja_progress FOLDER: reads the output of ninja, building FOLDER, when it is not on a terminal. There, ninja tells a
+# step only once it is done; the number of them is known with the first. ninja checks its own rules first, and bakes
+# on every build, which skips what is up to date; a build that does only these says nothing.
+ninja_progress() {
+    local folder=$1 line done total description said=false
+    progress_start
+    while progress_read line; do
+        if [[ $line == "$ninja_mark"* ]]; then
+            read -r done total description <<<"${line#"$ninja_mark"}"
+            case $description in
+                "Re-checking globbed directories..." | "Re-running CMake..." | *"/bake --content "*) ;;
+                *)
+                    $said || progress_say "Building $folder: $total steps"
+                    said=true
+                    ;;
+            esac
+            progress_show "Building: $done of $total steps"
+            # The content is baked as soon as the program that bakes it is linked.
+            [[ $description != *" executable bin/bake" ]] || progress_say "Baking art and sound"
+        elif [[ ! $line =~ ^--\ (Configuring\ done|Generating\ done|Build\ files\ have\ been\ written) ]]; then
+            # When ninja runs CMake again, that much of what it says goes without saying.
+            progress_say "$line"
+        fi
+    done
+    progress_end
+}
+
+# test_progress FOLDER: reads CTest's output for the tests of FOLDER. Passes on what fails, with its output, and the
+# summary as CTest prints it, and adds to that why each skipped test was skipped.
+test_progress() {
+    local folder=$1 line summary=() failed=0 result
+    progress_start
+    while progress_read line; do
+        if [ ${#summary[@]} -gt 0 ] || [[ $line =~ ^[0-9]+%\ tests\ passed ]]; then
+            summary+=("$line")
+        elif [[ $line =~ ^\ *Start\ +[0-9]+: || $line == "Test project "* ]]; then
+            continue
+        elif [[ $line =~ ^(\ *([0-9]+)/([0-9]+)\ Test\ +#[0-9]+:\ .*)\ \.{3,}\ *(.*)$ ]]; then
+            result=${BASH_REMATCH[4]}
+            if [[ $result != Passed* && $result != *Skipped* ]]; then
+                failed=$((failed + 1))
+                progress_say "${BASH_REMATCH[1]} $result"
+            fi
+            progress_show "Testing: ${BASH_REMATCH[2]} of ${BASH_REMATCH[3]} done, $failed failed"
+        else
+            # The output of a test that failed, or something that CTest has to say.
+            progress_say "$line"
+        fi
+    done
+    progress_end
+    # The log is complete once CTest has ended.
+    local skipped=()
+    for line in "${summary[@]}"; do
+        [[ ! $line =~ ^[[:space:]]+[0-9]+\ -\ (.+)\ \(Skipped\)$ ]] || skipped+=("${BASH_REMATCH[1]}")
+    done
+    local reasons=()
+    if [ ${#skipped[@]} -gt 0 ]; then
+        mapfile -t reasons < <(skip_reasons "$folder/Testing/Temporary/LastTest.log" "${skipped[@]}")
+    fi
+    for line in "${summary[@]}"; do
+        if [[ $line =~ ^[[:space:]]+[0-9]+\ -\ (.+)\ \(Skipped\)$ ]]; then
+            line+=": ${reasons[0]:-}"
+            reasons=("${reasons[@]:1}")
+        fi
+        printf '%s\n' "$line"
+    done
+}
+
+# skip_reasons LOG NAME...: for each test, a line that says why it skipped: GoogleTest's message, or else the last line
+# that the test printed.
+skip_reasons() {
+    local log=$1 name
+    shift
+    for name in "$@"; do
+        [ -f "$log" ] && awk -v name="$name" '
+            /^[0-9]+\/[0-9]+ Test: / && substr($0, index($0, "Test: ") + 6) == name { inside = 1; next }
+            !inside { next }
+            /^<end of output>$/ { exit }
+            /^\[  SKIPPED \]/ { taking = 0 }
+            taking && NF { said = said (said == "" ? "" : " ") $0 }
+            / Skipped$/ { taking = 1; said = "" }
+            NF { last = $0 }
+            END { print (said != "" ? said : last) }' "$log" || echo
+    done
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
     local preset=$1 folder=$2
     shift 2
     # Without this, ccache gives up on every file that uses the precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
-    # On a terminal, ninja keeps its progress to one line. Elsewhere it would write a line for every step, so it is
-    # left to say only what the compiler says and what fails.
-    local quiet=()
-    [ -t 1 ] || quiet=(-- --quiet)
-    cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} "${quiet[@]}"
+    if [ ! -f "$folder/build.ninja" ]; then
+        echo "Configuring $folder" >&2
+        # CMake lists every library that it finds. Only a warning or a failure is worth a line.
+        local said status=0
+        said=$(cmake --preset "$preset" --log-level=WARNING 2>&1) || status=$?
+        if [ $status -ne 0 ] || grep -q '^CMake Warning' <<<"$said"; then printf '%s\n' "$said"; fi
+        [ $status -eq 0 ] || return $status
+    fi
+    # On a terminal, ninja keeps its progress to one line; elsewhere it would write a line for every step.
+    if [ -t 1 ]; then
+        echo "Building $folder" >&2
+        cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
+    else
+        NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} |
+            ninja_progress "$folder"
+    fi
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    cd "$(dirname "$(realpath "$0")")/.."
+    install_packages
+fi

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Checks what the set-up of ./play and ./test says: the tests that fail with their output and the summary as CTest
+# prints it, with why each skipped test was skipped; what the compiler says; why installing failed; what to do without
+# sudo. Usage: Setup.sh PROJECT FOLDER
+set -uo pipefail
+project=$1 folder=$2
+rm -rf "$folder" && mkdir -p "$folder" || exit 1
+cd "$folder" || exit 1
+source "$project/tools/setup.sh"
+failures=0
+
+# expect NAME FILE TEXT...: FILE holds each TEXT as a line of its own, or not at all where TEXT begins with "!".
+expect() {
+    local name=$1 file=$2 text
+    shift 2
+    for text in "$@"; do
+        if [[ $text == !* ]]; then
+            ! grep -qF -- "${text#!}" "$file" && continue
+            echo "$name said \"${text#!}\""
+        else
+            grep -qxF -- "$text" "$file" && continue
+            echo "$name did not say \"$text\""
+        fi
+        sed 's/^/    /' "$file"
+        failures=$((failures + 1))
+    done
+}
+
+# matches NAME FILE PATTERN: a line of FILE matches the extended PATTERN.
+matches() {
+    grep -qE -- "$3" "$2" && return 0
+    echo "$1 said nothing like \"$3\""
+    sed 's/^/    /' "$2"
+    failures=$((failures + 1))
+}
+
+# A project of five tests, run by the CTest of this machine. GoogleTest names a test of a parameter with spaces.
+mkdir tests
+cat >tests/CMakeLists.txt <<'EOF'
+cmake_minimum_required(VERSION 3.25)
+project(Tests NONE)
+enable_testing()
+add_test(NAME Passes COMMAND sh -c "echo all is well")
+add_test(NAME Fails COMMAND sh -c "echo what went wrong; exit 1")
+add_test(NAME ShellSkip COMMAND sh -c "echo looking for a disk; echo there is no loop device here; exit 77")
+set_tests_properties(ShellSkip PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME Suite.Skips COMMAND printf
+         "[ RUN      ] Suite.Skips\nSuite.cpp:12: Skipped\nthe disk cannot be mounted\n\n[  SKIPPED ] Suite.Skips (0 ms)\n")
+set_tests_properties(Suite.Skips PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+add_test(NAME "Suite.Passes/0  # GetParam() = 0" COMMAND sh -c "echo also well")
+EOF
+cmake -G Ninja -S tests -B tests/build >cmake.log 2>&1 || { cat cmake.log; exit 1; }
+ctest --test-dir tests/build --output-on-failure --parallel 2 >ctest.txt 2>&1
+[ $? -ne 0 ] || { echo "CTest passed a failing test"; exit 1; }
+test_progress tests/build <ctest.txt >tests.txt
+matches "The tests" tests.txt '^ *[0-9]/5 Test #2: Fails \*\*\*Failed +[0-9.]+ sec$'
+expect "The tests" tests.txt "what went wrong" \
+    "!Passes" "!all is well" "!also well" "!Start" "!looking for a disk" \
+    "	  3 - ShellSkip (Skipped): there is no loop device here" \
+    "	  4 - Suite.Skips (Skipped): the disk cannot be mounted"
+# Save for the reasons, the summary is CTest's own, since it is what tells a run that passed.
+sed -n '/% tests passed/,$p' ctest.txt >summary.txt
+sed -n '/% tests passed/,$p' tests.txt | sed 's/ (Skipped): .*/ (Skipped)/' | diff summary.txt - >/dev/null ||
+    { echo "The summary changed" && diff summary.txt tests.txt; failures=$((failures + 1)); }
+
+# What ninja says when it is not on a terminal: a status line for each step, and what the compiler says.
+printf '%s\n' "${ninja_mark}1 3 Building CXX object a.o" "a.cpp:1:1: warning: unused" \
+    "${ninja_mark}2 3 Linking CXX executable bin/bake" "FAILED: b.o" "ninja: build stopped: subcommand failed." |
+    ninja_progress build/sanitized >ninja.txt
+expect "The build" ninja.txt "Building build/sanitized: 3 steps" "a.cpp:1:1: warning: unused" "Baking art and sound" \
+    "FAILED: b.o" "ninja: build stopped: subcommand failed." "!$ninja_mark"
+
+# dpkg that runs out of room part way says so long before its end.
+{
+    echo "Unpacking libfirst (1.0) ..."
+    # So many that they overflow a pipe, as a full disk can.
+    for n in $(seq 1000); do
+        echo "dpkg: error processing archive /var/cache/apt/archives/libbig${n}_1.0_amd64.deb (--unpack):"
+        echo " cannot copy extracted data for './usr/lib/libbig$n.so': failed to write (No space left on device)"
+    done
+    for n in $(seq 500); do echo "Unpacking lib$n (1.0) ..."; done
+    echo "Errors were encountered while processing:"
+    for n in $(seq 8); do echo " /var/cache/apt/archives/lib${n}_1.0_amd64.deb"; done
+    echo "E: Sub-process /usr/bin/dpkg returned an error code (1)"
+} >packages.log
+(
+    set -euo pipefail
+    show_apt_failure packages.log
+) >failure.txt
+expect "A failed install" failure.txt \
+    "     cannot copy extracted data for './usr/lib/libbig1.so': failed to write (No space left on device)" \
+    "    E: Sub-process /usr/bin/dpkg returned an error code (1)" "!lib400" "!libbig7_"
+
+# Without sudo, and with a sudo that wants a password where there is no terminal.
+mkdir -p bin
+setsid=$(command -v setsid) bash=$(command -v bash)
+for tool in cat printf realpath; do ln -sf "$(command -v $tool)" bin/; done
+PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; may_use_sudo" 2>no-sudo.txt
+printf '#!/bin/sh\nexit 1\n' >bin/sudo && chmod +x bin/sudo
+PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; may_use_sudo" 2>no-terminal.txt
+setup=$(printf %q "$(realpath "$project/tools/setup.sh")")
+for case in no-sudo no-terminal; do
+    expect "Without sudo" $case.txt "    su -c $setup    # installs them and nothing else"
+done
+matches "Without sudo" no-sudo.txt "^Installing needs root, but sudo is not installed\."
+matches "Without a terminal" no-terminal.txt "^Installing needs root, but sudo wants a password and there is no terminal"
+
+[ $failures -eq 0 ] || exit 1
+echo "The set-up says what it does."
