@@ -413,6 +413,7 @@ void PreferenceStore::BackUp(std::string_view text, bool holdsRecord, Written& w
         _backups[number] = _backups[number - 1];
     }
     _backups[0] = Backup::Missing;
+    written.movedUpTo = last;
 }
 
 void PreferenceStore::FinishWriting() {
@@ -425,6 +426,8 @@ bool PreferenceStore::Take(const Written& written) {
         Log::Notice("{} is damaged; it is kept as {}", written.damagedBackup.string(), written.keptAs.string());
     }
     if (written.backupError) Log::Notice("Cannot write {}: {}", BackupFile(0).string(), written.backupError.message());
+    // The player is told which file holds what the game went on from, which may be some saves later.
+    if (_recovery && _recovery->backup > 0 && _recovery->backup < written.movedUpTo) ++_recovery->backup;
     const bool isNew = !_failure;
     _failure = written.error;
     if (!_failure) return true;

@@ -70,7 +70,8 @@ public:
     /// Why the last write failed; nothing once one has succeeded.
     std::error_code SaveFailure() const { return _failure; }
 
-    /// What went wrong the last time, at opening or since; nothing for a store that opened as it was left.
+    /// What went wrong the last time, at opening or since; nothing for a store that opened as it was left. Its backup
+    /// is renumbered as the saves move the backups along.
     const std::optional<Recovery>& LastRecovery() const { return _recovery; }
     /// For an entry that cannot be read: keeps a copy of the store as it is, then puts in the entry's place the text of
     /// the newest backup for which `reads` is true, and raises `recovered`. False when no backup has such a text.
@@ -125,6 +126,7 @@ private:
         bool relocked = false;  // the lock, and maybe the folder, were made again
         /// A damaged backup that gave its place, and the name under which it is kept.
         std::filesystem::path damagedBackup, keptAs;
+        int movedUpTo = 0;  // the backups below this number moved one along, and the one at it gave its place
     };
 
     static Read ReadEntries(const std::filesystem::path& file);

@@ -36,8 +36,8 @@ TEST_F(RecoveryNoticeTest, SaysInTheLobbyWhichBackupTheGameWentOnFromAndWhereThe
     EXPECT_FALSE(IsOpen(Notice)) << "a player who has lost nothing";
 
     const std::pair<SystemLanguage, std::vector<std::string>> languages[] = {
-        {SystemLanguage::English, {"prefs.backup1.json, saved 12 minutes ago", "The damaged file is kept as"}},
-        {SystemLanguage::Japanese, {"12分前に保存された prefs.backup1.json から続けます", "破損したファイルは"}},
+        {SystemLanguage::English, {"prefs.backup2.json, saved 12 minutes ago", "The damaged file is kept as"}},
+        {SystemLanguage::Japanese, {"12分前に保存された prefs.backup2.json から続けます", "破損したファイルは"}},
     };
     int damaged = 0;
     for (const auto& [language, words] : languages) {
@@ -55,6 +55,9 @@ TEST_F(RecoveryNoticeTest, SaysInTheLobbyWhichBackupTheGameWentOnFromAndWhereThe
         const Path kept = data.Root() / fmt::format("prefs.damaged{}.json", ++damaged);
         EXPECT_THAT(TextOf(Notice, "Desc"), AllOf(HasSubstr(words[0]), HasSubstr(words[1]), HasSubstr(kept.string())));
         EXPECT_THAT(log.TakeOtherLines(), HasSubstr("continuing from " + backup.string()));
+        // The load's save backed up what it went on from, which moved that backup along.
+        EXPECT_NEAR((fs::file_time_type::clock::now() - fs::last_write_time(data.Root() / "prefs.backup2.json")) / 1min,
+                    12, 1);
         Tap(Notice, "Ok");
         EXPECT_FALSE(IsOpen(Notice));
     }

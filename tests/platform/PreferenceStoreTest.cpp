@@ -218,7 +218,8 @@ TEST_F(PreferenceStoreTest, AStoreThatLostItsRecordGoesOnFromTheNewestBackupThat
         ASSERT_TRUE(store.LastRecovery());
         EXPECT_EQ(store.LastRecovery()->cause,
                   text ? PreferenceStore::Recovery::Cause::NoRecord : PreferenceStore::Recovery::Cause::Missing);
-        EXPECT_EQ(store.LastRecovery()->backup, 2);
+        // Which the load's own backup has moved along.
+        EXPECT_EQ(store.LastRecovery()->backup, 3);
         EXPECT_EQ(store.LastRecovery()->kept, Path());
     }
 }
@@ -248,6 +249,31 @@ TEST_F(PreferenceStoreTest, SaysWhenNoBackupHasARecordAndNothingToANewPlayer) {
         EXPECT_EQ(store.LastRecovery()->backup, 0) << "the game starts anew";
         EXPECT_EQ(store.LastRecovery()->kept, folder.Root() / fmt::format("prefs.damaged{}.json", ++damaged));
     }
+}
+
+TEST_F(PreferenceStoreTest, TheBackupThatTheGameWentOnFromIsNamedWhereverTheSavesMoveIt) {
+    const auto namedText = [](const PreferenceStore& store) {
+        return ReadFile(store.BackupFile(store.LastRecovery()->backup)).value_or("");
+    };
+    const std::string wentOnFrom = R"({"record": "stage 5"})";
+    fs::last_write_time(folder.Write("prefs.backup1.json", wentOnFrom), fs::file_time_type::clock::now() - 30min);
+    folder.Write("prefs.json", "{\"record\": \"cut of");
+
+    // The load writes the file, and since the newest backup is old, a backup of it.
+    PreferenceStore store(folder.Root(), "record");
+    log.TakeOtherLines();
+    ASSERT_TRUE(store.LastRecovery());
+    EXPECT_EQ(namedText(store), wentOnFrom);
+    EXPECT_NEAR(store.LastRecovery()->backupAge / 1.0min, 30, 0.5);
+
+    // An unreadable entry taken from a backup, and then a save that moves the backups along.
+    ASSERT_TRUE(store.RecoverEntry("record", [](const std::string& text) { return text == "stage 5"; }));
+    log.TakeOtherLines();
+    const int recovered = store.LastRecovery()->backup;
+    const std::string recoveredText = namedText(store);
+    Save(store, "later", 11min);
+    EXPECT_EQ(store.LastRecovery()->backup, recovered + 1);
+    EXPECT_EQ(namedText(store), recoveredText);
 }
 
 TEST_F(PreferenceStoreTest, AStoreWithoutTheRecordPushesNoBackupThatHoldsItOut) {

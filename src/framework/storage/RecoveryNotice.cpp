@@ -31,18 +31,18 @@ bool IsLobbyUp() {
 
 RecoveryNotice::RecoveryNotice() {
     PreferenceStore& store = PreferenceStore::Get();
-    _pending = store.LastRecovery();
-    store.recovered.Set(*this, [this](const StoreRecovery& recovery) { _pending = recovery; });
+    _isPending = store.LastRecovery().has_value();
+    store.recovered.Set(*this, [this](const StoreRecovery&) { _isPending = true; });
 }
 
 void RecoveryNotice::OnFrame() {
     // A scene change clears every popup, answered or not, and drops those that are still opening.
     if (SceneLoadManager::IsLoad() && SceneLoadManager::Instance().IsChangeScene) {
-        if (_shown) _pending = std::exchange(_shown, std::nullopt);
+        if (std::exchange(_isShown, false)) _isPending = true;
         return;
     }
     // The game has one notice popup: another that came first, such as a failed save's, is answered first.
-    if (!_pending || !IsLobbyUp()) return;
+    if (!_isPending || !IsLobbyUp()) return;
     const UIManager& screens = UIManager::Instance();
     if (!screens.IsActivate(eUIType::Notice) && !screens.IsLoading(eUIType::Notice)) Show();
 }
@@ -58,8 +58,10 @@ std::string RecoveryNotice::TextOf(const StoreRecovery& recovery) {
 }
 
 void RecoveryNotice::Show() {
-    std::string text = TextOf(*_pending);
-    _shown = std::exchange(_pending, std::nullopt);
+    // As the store has it now: the saves since may have moved the backup along.
+    std::string text = TextOf(*PreferenceStore::Get().LastRecovery());
+    _isPending = false;
+    _isShown = true;
     TableManager::Instance().AddString(text);  // the file names are in no string table
-    UIManager::Instance().ActiveNoticeByConfirm(std::move(text), Owned(*this, [this] { _shown.reset(); }));
+    UIManager::Instance().ActiveNoticeByConfirm(std::move(text), Owned(*this, [this] { _isShown = false; }));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Object.h"
 #include "platform/StoreRecovery.h"
 
@@ -23,6 +21,7 @@ public:
 private:
     void Show();
 
-    std::optional<StoreRecovery> _pending;  // not yet shown
-    std::optional<StoreRecovery> _shown;    // on screen until the player answers it
+    // Of the store's last recovery.
+    bool _isPending = false;  // not yet shown
+    bool _isShown = false;    // on screen until the player answers it
 };
