@@ -188,7 +188,7 @@ ninja_progress() {
             progress_show "Building: $done of $total steps"
             # The content is baked as soon as the program that bakes it is linked.
             [[ $description != *" executable bin/bake" ]] || progress_say "Baking art and sound"
-        elif [[ ! $line =~ ^--\ (Configuring\ done|Generating\ done|Build\ files\ have\ been\ written) ]]; then
+        elif [[ ! $line =~ ^--\ (GLOB\ mismatch!|Configuring\ done|Generating\ done|Build\ files\ have\ been\ written) ]]; then
             # When ninja runs CMake again, that much of what it says goes without saying.
             progress_say "$line"
         fi
@@ -274,7 +274,8 @@ build() {
         echo "Building $folder" >&2
         cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
     else
-        NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} |
+        # CMake, when ninja runs it again, says on standard error what it found changed.
+        NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} 2>&1 |
             ninja_progress "$folder"
     fi
 }
