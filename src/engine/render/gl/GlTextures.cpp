@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/render/Texture.h"
 
@@ -37,11 +38,23 @@ bool GlTextures::IsStale(const Texture& texture) {
 
 void GlTextures::NextFrame() {
     ++_frame;
+    DropWhere([this](const Copy& copy) { return _frame - copy.lastFrame > IdleFrames; });
+}
+
+void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
+    const size_t before = _copies.size();
     std::erase_if(_copies, [&](const auto& entry) {
-        const bool isIdle = _frame - entry.second.lastFrame > IdleFrames;
-        if (isIdle) glDeleteTextures(1, &entry.second.name);
-        return isIdle;
+        if (!isDone(entry.second)) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
     });
+    if (_copies.size() == before) return;
+#ifdef __GLIBC__
+    // The C library keeps freed blocks for later ones, and gives back only the free room at the top of its heap, so a
+    // copy's megabytes would stay resident below any block that outlives it. Once is enough: what the next copies
+    // take of that room is mapped again as they fill it.
+    malloc_trim(0);
+#endif
 }
 
 void GlTextures::Upload(const Texture& texture) {

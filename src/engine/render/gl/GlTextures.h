@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 class Texture;
 
-/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn.
+/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn. A software
+/// driver keeps each copy in the process's own heap, so the heap's free room is given back whenever copies go.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -26,6 +28,8 @@ private:
     };
 
     static void Upload(const Texture& texture);
+    /// Drops the copies that `isDone` picks, then gives their room back to the system.
+    void DropWhere(const std::function<bool(const Copy&)>& isDone);
 
     std::unordered_map<uint64_t, Copy> _copies;  // by texture id
     int64_t _frame = 0;
