@@ -55,6 +55,7 @@ void Renderer::BeginFrame(const Rect& view, Color background) {
 
 void Renderer::EndFrame() {
     _batch->EndFrame();
+    if (std::exchange(_dropsUndrawn, false)) _batch->DropUndrawnTextures();
 }
 
 Screenshot Renderer::Capture() {

@@ -41,6 +41,10 @@ void GlTextures::NextFrame() {
     DropWhere([this](const Copy& copy) { return _frame - copy.lastFrame > IdleFrames; });
 }
 
+void GlTextures::DropUndrawn() {
+    DropWhere([this](const Copy& copy) { return copy.lastFrame != _frame; });
+}
+
 void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
     const size_t before = _copies.size();
     std::erase_if(_copies, [&](const auto& entry) {

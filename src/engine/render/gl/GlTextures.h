@@ -20,6 +20,8 @@ public:
     /// It was written to since it was last bound.
     static bool IsStale(const Texture& texture);
     void NextFrame();
+    /// Drops every copy that the frame just drawn did not use.
+    void DropUndrawn();
 
 private:
     struct Copy {
