@@ -62,6 +62,10 @@ Screenshot Renderer::Capture() {
     return _batch->Read(_view);
 }
 
+int Renderer::TexturesOnGpu() const {
+    return _batch ? _batch->TexturesOnGpu() : 0;
+}
+
 int Renderer::DrawCalls() const {
     return _batch ? _batch->DrawCalls() : 0;
 }

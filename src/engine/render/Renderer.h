@@ -39,6 +39,8 @@ public:
     /// At the end of the next frame, lets go of the GPU's copies of the textures that it did not draw: a scene that was
     /// left should take its pages along before the next one's are made. Those drawn later are copied again.
     void DropUndrawnTextures() { _dropsUndrawn = true; }
+    /// How many textures have a copy on the GPU.
+    int TexturesOnGpu() const;
 
     /// Until the matching `PopClip`, draws only inside `rect` and the clips already pushed.
     void PushClip(const Rect& rect);

@@ -70,6 +70,7 @@ public:
     Screenshot Read(const Rect& view);
     /// Lets go of the GPU's copies of the textures that the frame did not draw.
     void DropUndrawnTextures() { _textures.DropUndrawn(); }
+    int TexturesOnGpu() const { return _textures.Count(); }
 
     int DrawCalls() const { return _drawCalls; }
 

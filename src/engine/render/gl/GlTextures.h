@@ -20,6 +20,7 @@ public:
     /// It was written to since it was last bound.
     static bool IsStale(const Texture& texture);
     void NextFrame();
+    int Count() const { return static_cast<int>(_copies.size()); }
     /// Drops every copy that the frame just drawn did not use.
     void DropUndrawn();
 
