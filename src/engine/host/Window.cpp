@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Parse.h"
@@ -20,6 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int IdleWaitMilliseconds = 250;
+constexpr int LargeBlockBytes = 128 * 1024;  // the C library's own first threshold
+constexpr int HeapSlackBytes = 32 << 20;     // above what a frame's drawing frees at the top of the heap
 
 /// Unlike the steady clock, it counts the time that the computer sleeps, which the game's calendar must not lose.
 std::chrono::nanoseconds SinceBoot() {
@@ -48,6 +51,21 @@ void KeepDriverLoaded() {
 #endif
 }
 
+/// A software driver keeps the GPU's copy of a page in a block of a few megabytes, and frees it when the page has gone
+/// undrawn for a while. The C library serves such blocks from mappings of their own, until the first is freed: it then
+/// raises the size that earns a mapping to that block's, and serves the next copies from its heap, where the room that
+/// they leave stays resident. Held at its first size, every page's copy goes back to the system when it is dropped.
+///
+/// Holding it also holds the size of free room at the top of the heap that is given back at once, at its first 128 KiB.
+/// The driver's work for each frame frees more than that there, and takes it again in the next frame, page fault by
+/// page fault. That room is left to the heap.
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
+#endif
+}
+
 }  // namespace
 
 std::optional<Vec2> ParseWindowSize(std::string_view text) {
@@ -71,6 +89,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    KeepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -54,9 +54,8 @@ void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
     });
     if (_copies.size() == before) return;
 #ifdef __GLIBC__
-    // The C library keeps freed blocks for later ones, and gives back only the free room at the top of its heap, so a
-    // copy's megabytes would stay resident below any block that outlives it. Once is enough: what the next copies
-    // take of that room is mapped again as they fill it.
+    // The heap's top is not given back of its own accord while a window is open (Window.cpp), and the room that a
+    // driver's smaller blocks leave below it never is. Pages go when what drew them has gone, so it is given back then.
     malloc_trim(0);
 #endif
 }

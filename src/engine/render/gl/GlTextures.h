@@ -7,7 +7,7 @@
 class Texture;
 
 /// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn. A software
-/// driver keeps each copy in the process's own heap, so the heap's free room is given back whenever copies go.
+/// driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go.
 class GlTextures {
 public:
     GlTextures() = default;
