@@ -1,5 +1,7 @@
 #include "battle/field/UnitManager.h"
 #include "engine/base/Parse.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "framework/core/Core.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/scenes/BattleSceneLoaders.h"
@@ -78,6 +80,25 @@ TEST_F(SceneLoadTest, EachChangeBuildsTheBattleSceneAfreshAndDropsASecondRequest
         EXPECT_TRUE(PoolManager::Instance().IsUpdate() && UnitManager::Instance().IsUpdate());
     }
     EXPECT_TRUE(scenes.GetCurScene<SceneController::Stage::StageSceneLoader>()->IsBossPage);
+}
+
+TEST_F(SceneLoadTest, TheScenesPagesLeaveTheGpuBeforeTheNextScenesAreMade) {
+    StartInStage();
+    const std::unique_ptr<Window> window = Window::OpenOffscreen({270, 480});
+    ASSERT_TRUE(window);
+    const auto draw = [this] {
+        engine->RunFrame(FrameSeconds, Engine::Drawing::On);
+        return Renderer::Get().TexturesOnGpu();
+    };
+    const int inStage = draw();
+    SceneLoadManager& scenes = SceneLoadManager::Instance();
+    scenes.LoadScene(eSceneType::Boss, true);
+    int fewest = inStage;
+    for (int frame = 0; scenes.IsChangeScene && frame < 600; ++frame) fewest = std::min(fewest, draw());
+    EXPECT_FALSE(scenes.IsChangeScene);
+    // Those of the loading screen at most: the stage's backdrop, its units and the lobby are gone.
+    EXPECT_LE(fewest, inStage / 2) << inStage;
+    EXPECT_GT(draw(), fewest);
 }
 
 }  // namespace

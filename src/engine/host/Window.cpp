@@ -23,7 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int IdleWaitMilliseconds = 250;
-constexpr int LargeBlockBytes = 128 * 1024;  // the C library's own first threshold
+constexpr int LargeBlockBytes = 1 << 20;  // above the driver's blocks for a frame, below nearly every page's copy
+constexpr int HeapSlackBytes = 32 << 20;  // above what a frame's drawing frees at the top of the heap
 
 volatile std::sig_atomic_t isHungUp = 0;
 
@@ -69,10 +70,16 @@ void KeepDriverLoaded() {
 /// A software driver keeps the GPU's copy of a page in a block of a few megabytes, and frees it when the page has gone
 /// undrawn for a while. The C library serves such blocks from mappings of their own, until the first is freed: it then
 /// raises the size that earns a mapping to that block's, and serves the next copies from its heap, where the room that
-/// they leave stays resident. Held at its first size, every page's copy goes back to the system when it is dropped.
+/// they leave stays resident. Held at a megabyte, every page's copy but the smallest goes back to the system when it is
+/// dropped, while the driver's blocks of a few hundred kilobytes for each frame stay in the heap, where the next frame
+/// takes them again: in mappings of their own they would be faulted in anew every frame.
+///
+/// Holding it also holds the free room at the top of the heap that is given back at once, at 128 KiB. Each frame frees
+/// more than that there and takes it again in the next, so that room is left to the heap.
 void KeepLargeBlocksMapped() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
 #endif
 }
 

@@ -55,10 +55,15 @@ void Renderer::BeginFrame(const Rect& view, Color background) {
 
 void Renderer::EndFrame() {
     _batch->EndFrame();
+    if (std::exchange(_dropsUndrawn, false)) _batch->DropUndrawnTextures();
 }
 
 Screenshot Renderer::Capture() {
     return _batch->Read(_view);
+}
+
+int Renderer::TexturesOnGpu() const {
+    return _batch ? _batch->TexturesOnGpu() : 0;
 }
 
 int Renderer::DrawCalls() const {

@@ -36,6 +36,11 @@ public:
     Vec2 ViewSize() const { return _view.Size(); }
     /// Of the frame being drawn, or after `EndFrame` of the last one.
     int DrawCalls() const;
+    /// At the end of the next frame, lets go of the GPU's copies of the textures that it did not draw: a scene that was
+    /// left should take its pages along before the next one's are made. Those drawn later are copied again.
+    void DropUndrawnTextures() { _dropsUndrawn = true; }
+    /// How many textures have a copy on the GPU.
+    int TexturesOnGpu() const;
 
     /// Until the matching `PopClip`, draws only inside `rect` and the clips already pushed.
     void PushClip(const Rect& rect);
@@ -59,6 +64,7 @@ private:
                 const Rect& solid = {});
 
     std::unique_ptr<GlBatch> _batch;
+    bool _dropsUndrawn = false;
     Rect _view;
     std::vector<Rect> _clips{Rect()};
     std::vector<Vertex> _clipped;

@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneLoadManager.h"
 
 #include "battle/flow/PlayManager.h"
+#include "engine/render/Renderer.h"
 #include "framework/assets/AssetBundle.h"
 #include "framework/core/Core.h"
 #include "framework/scenes/BattleSceneLoaders.h"
@@ -61,6 +62,8 @@ Routine SceneLoadManager::CoroutineLoadScene(std::shared_ptr<Loader> loader, boo
     Core::Instance().UnLoadSceneManagers(prevSceneType);
     if (isTempScene) co_await LoadScene(std::string(EnumName(eSceneType::Temp)));
     AssetBundle::ReleaseTarget(prevSceneType);
+    // The pages of the scene that was left go before the new one's are made: by now the loading screen covers it.
+    if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
 
     co_await loader->PreLoad(prevSceneType);
     CurSceneType = loader->SceneType();

@@ -199,4 +199,39 @@ TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReportedAndClear) 
     EXPECT_THAT(Shoot().At({45, 80}), IsRgb(1, 0, 0));
 }
 
+TEST_F(RendererTest, PagesThatAFrameLeftUndrawnAreDroppedWhenAskedAndReadAgainWhenNextDrawn) {
+    // A second atlas, for a second page.
+    content.Write("art/U/Sky.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
+                  "width='75' height='75'/></svg>");
+    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    const auto draw = [&](bool withRed) {
+        Renderer& renderer = Begin();
+        if (withRed) DrawSprite(renderer, Art("T/Red"), {}, Rect::Around({20, 20}, Vec2(20)), {});
+        DrawSprite(renderer, Art("U/Sky"), {}, Rect::Around({60, 20}, Vec2(20)), {});
+        const Screenshot shot = renderer.Capture();
+        renderer.EndFrame();
+        return shot;
+    };
+    const std::string redPage = ReadFile(content.Root() / "baked/art/T/0.rgba.zst").value();
+    const std::string skyPage = ReadFile(content.Root() / "baked/art/U/0.rgba.zst").value();
+    for (const bool drops : {false, true}) {
+        Restart();
+        draw(true);
+        if (drops) Renderer::Get().DropUndrawnTextures();
+        draw(false);
+        // Only a page that is read again shows the damage.
+        content.Write("baked/art/T/0.rgba.zst", "junk");
+        content.Write("baked/art/U/0.rgba.zst", "junk");
+        const Screenshot shot = draw(true);
+        const std::string errors = log.TakeErrors();
+        EXPECT_EQ(errors.find("T/0.rgba.zst") != std::string::npos, drops) << errors;
+        EXPECT_THAT(errors, testing::Not(testing::HasSubstr("U/0.rgba.zst")));
+        EXPECT_THAT(shot.At({20, 20}), drops ? IsRgb(0, 0, 0) : IsRgb(1, 0, 0)) << drops;
+        EXPECT_THAT(shot.At({60, 20}), IsRgb(0, 0, 1));
+        content.Write("baked/art/T/0.rgba.zst", redPage);
+        content.Write("baked/art/U/0.rgba.zst", skyPage);
+    }
+}
+
 }  // namespace

@@ -68,6 +68,9 @@ public:
     /// Sends the frame, and waits until the driver has finished the one before it.
     void EndFrame();
     Screenshot Read(const Rect& view);
+    /// Lets go of the GPU's copies of the textures that the frame did not draw.
+    void DropUndrawnTextures() { _textures.DropUndrawn(); }
+    int TexturesOnGpu() const { return _textures.Count(); }
 
     int DrawCalls() const { return _drawCalls; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/render/Texture.h"
 
@@ -37,11 +38,26 @@ bool GlTextures::IsStale(const Texture& texture) {
 
 void GlTextures::NextFrame() {
     ++_frame;
+    DropWhere([this](const Copy& copy) { return _frame - copy.lastFrame > IdleFrames; });
+}
+
+void GlTextures::DropUndrawn() {
+    DropWhere([this](const Copy& copy) { return copy.lastFrame != _frame; });
+}
+
+void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
+    const size_t before = _copies.size();
     std::erase_if(_copies, [&](const auto& entry) {
-        const bool isIdle = _frame - entry.second.lastFrame > IdleFrames;
-        if (isIdle) glDeleteTextures(1, &entry.second.name);
-        return isIdle;
+        if (!isDone(entry.second)) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
     });
+    if (_copies.size() == before) return;
+#ifdef __GLIBC__
+    // The heap's top is not given back of its own accord while a window is open (Window.cpp), and the room that a
+    // driver's smaller blocks leave below it never is. Pages go when what drew them has gone, so it is given back then.
+    malloc_trim(0);
+#endif
 }
 
 void GlTextures::Upload(const Texture& texture) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 class Texture;
 
-/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn.
+/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn. A software
+/// driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -18,6 +20,9 @@ public:
     /// It was written to since it was last bound.
     static bool IsStale(const Texture& texture);
     void NextFrame();
+    int Count() const { return static_cast<int>(_copies.size()); }
+    /// Drops every copy that the frame just drawn did not use.
+    void DropUndrawn();
 
 private:
     struct Copy {
@@ -26,6 +31,8 @@ private:
     };
 
     static void Upload(const Texture& texture);
+    /// Drops the copies that `isDone` picks, then gives their room back to the system.
+    void DropWhere(const std::function<bool(const Copy&)>& isDone);
 
     std::unordered_map<uint64_t, Copy> _copies;  // by texture id
     int64_t _frame = 0;
