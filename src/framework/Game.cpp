@@ -36,15 +36,6 @@ const Path& UsableDataFolder(const Engine& engine) {
     return engine.Options().dataFolder;
 }
 
-/// Replaces the first {0} and the first {1}.
-std::string Filled(std::string text, const std::string& file, const std::string& reason) {
-    for (const auto& [mark, value] :
-         {std::pair<std::string_view, const std::string*>("{0}", &file), {"{1}", &reason}}) {
-        if (const size_t at = text.find(mark); at != text.npos) text.replace(at, mark.size(), *value);
-    }
-    return text;
-}
-
 }  // namespace
 
 Game::Game(Engine& engine, Start start)
@@ -80,5 +71,6 @@ std::string Game::Quit() {
     if (_preferences.Flush()) return {};
     const std::error_code failure = _preferences.SaveFailure();
     const auto reason = reasons.find(SaveFailureNotice::ReasonKeyOf(failure));
-    return Filled(message, _preferences.File().string(), reason == reasons.end() ? failure.message() : reason->second);
+    return TableManager::Fill(
+        message, {_preferences.File().string(), reason == reasons.end() ? failure.message() : reason->second});
 }

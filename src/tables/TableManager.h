@@ -94,6 +94,10 @@ public:
         GetString(std::string_view key, const Params&... params)
     const { return GetString(key, std::vector<std::string>{fmt::to_string(params)...}); }
 
+    /// Replaces each {index} of a text by its parameter and each doubled brace by one, as `GetString` does: for a text
+    /// taken without parameters while the tables were there, whose parameters are known only later.
+    static std::string Fill(std::string_view text, const std::vector<std::string>& params);
+
     /// The application's display name, in the language that the game started in.
     const std::string& AppName() const { return _appName; }
     /// Loads the texts of the language in the options, and the fonts that draw them.

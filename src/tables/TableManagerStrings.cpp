@@ -18,9 +18,10 @@ std::string WithLineBreaks(std::string text) {
     return text;
 }
 
-/// Replaces each {index} by its parameter and each doubled brace by one. An index without a parameter stays as it is,
-/// so a slip in a translation shows on screen instead of stopping the game.
-std::string Fill(std::string_view text, const std::vector<std::string>& params) {
+}  // namespace
+
+// An index without a parameter stays as it is, so a slip in a translation shows on screen instead of stopping the game.
+std::string TableManager::Fill(std::string_view text, const std::vector<std::string>& params) {
     std::string result;
     while (!text.empty()) {
         size_t used = text.starts_with("{{") || text.starts_with("}}") ? 2 : 1;
@@ -39,8 +40,6 @@ std::string Fill(std::string_view text, const std::vector<std::string>& params) 
     }
     return result;
 }
-
-}  // namespace
 
 std::string TableManager::GetString(std::string_view key, const std::vector<std::string>& params) const {
     const auto found = _stringDic.find(key);
