@@ -55,6 +55,18 @@ protected:
     static bool IsRecordStored() {
         return PreferenceStore::Get().HasKey(PlayerPrefsExt::PreferenceKey(PlayerPrefsExt::GameData));
     }
+
+    /// Starts the managers on a stored record, then changes it where a folder stands in the way of the store's next
+    /// write. Returns that folder.
+    Path StartWithTheNextSaveBlocked() {
+        StartManagers();
+        UserDataManager::Instance().LoadUserData();
+        EXPECT_TRUE(PreferenceStore::Get().Flush());
+        const Path obstacle = data.Root() / "prefs.json.tmp";
+        std::filesystem::create_directory(obstacle);
+        PreferenceStore::Get().SetInt("Option_SFX", 7);
+        return obstacle;
+    }
 };
 
 TEST_F(CoreTest, CallsAManagerOnlyWhileItIsRegisteredAndSwitchedOn) {
@@ -107,12 +119,7 @@ TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
     UserDataManager::Instance().LoadUserData();
     EXPECT_EQ(game->Quit(), "");
 
-    StartManagers();
-    UserDataManager::Instance().LoadUserData();
-    ASSERT_TRUE(PreferenceStore::Get().Flush());
-    const Path obstacle = data.Root() / "prefs.json.tmp";
-    std::filesystem::create_directory(obstacle);
-    PreferenceStore::Get().SetInt("Option_SFX", 7);
+    const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
     EXPECT_THAT(game->Quit(), testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
     std::filesystem::remove(obstacle);
@@ -121,12 +128,7 @@ TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
 
 TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguage) {
     OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
-    StartManagers();
-    UserDataManager::Instance().LoadUserData();
-    ASSERT_TRUE(PreferenceStore::Get().Flush());
-    const Path obstacle = data.Root() / "prefs.json.tmp";
-    std::filesystem::create_directory(obstacle);
-    PreferenceStore::Get().SetInt("Option_SFX", 7);
+    const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
     const std::string expected =
         TableManager::Instance().GetString("MESSAGE_SAVE_LOST", PreferenceStore::Get().File().string(), reason);
