@@ -98,7 +98,9 @@ Audio::Audio() {
     _isOpen = !Host::Get().IsSimulated() && Open();
     if (!_isOpen) return;
     Host::Get().pauseChanged.Add(*this, [this](bool paused) {
+        _hostPaused = paused;
         for (int i = 0; i < std::ssize(_channels); ++i) paused || _channels[i].paused ? Mix_Pause(i) : Mix_Resume(i);
+        PauseLoop();
     });
     Host::Get().audioDeviceChanged.Add(*this, [this] {
         Close();
@@ -142,6 +144,7 @@ bool Audio::Open() {
 
 void Audio::Close() {
     if (!std::exchange(_isOpen, false)) return;
+    StopLoop();
     Mix_HaltChannel(-1);
     _channels.clear();
     _samples.clear();
@@ -155,32 +158,43 @@ int Audio::Start(const AudioClip& clip, float volume, bool loop) {
     const int voice = ++_lastVoice;
     if (!_isOpen) return voice;
 
-    if (!_samples.contains(clip.Name())) DropIdleLoops();
-    const auto [entry, isNew] = _samples.try_emplace(clip.Name(), Samples{{nullptr, Mix_FreeChunk}});
-    Samples& samples = entry->second;
-    if (isNew) samples.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
-    if (isNew && !samples.chunk) Log::Error("{}: {}", clip.File().string(), Mix_GetError());
-    samples.loops |= loop;
+    if (loop) {
+        StartLoop(clip, volume, voice);
+        return voice;
+    }
+    auto [entry, isNew] = _samples.try_emplace(clip.Name(), nullptr, Mix_FreeChunk);
+    auto& chunk = entry->second;
+    if (isNew) chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+    if (isNew && !chunk) Log::Error("{}: {}", clip.File().string(), Mix_GetError());
     // With every channel busy, one more sound would not be heard anyway.
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || !samples.chunk) return voice;
+    if (channel < 0 || !chunk) return voice;
     _channels[channel] = {voice};
     SetVolume(voice, volume);
-    Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0);
+    Mix_PlayChannel(channel, chunk.get(), 0);
     return voice;
 }
 
-// What loops is music, some ten megabytes a tune decoded, and heard one at a time. The effects are small and come
-// back often, so they stay.
-void Audio::DropIdleLoops() {
-    const auto isHeard = [this](const Mix_Chunk* chunk) {
-        for (int channel = 0; channel < std::ssize(_channels); ++channel) {
-            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
-        }
-        return false;
-    };
-    std::erase_if(_samples,
-                  [&](const auto& entry) { return entry.second.loops && !isHeard(entry.second.chunk.get()); });
+void Audio::StartLoop(const AudioClip& clip, float volume, int voice) {
+    // The loop before goes first, so that two are never open at once.
+    StopLoop();
+    _loop = {Mix_LoadMUS(clip.File().c_str()), Mix_FreeMusic};
+    if (!_loop) return Log::Error("{}: {}", clip.File().string(), Mix_GetError());
+    _loopVoice = voice;
+    SetVolume(voice, volume);
+    Mix_PlayMusic(_loop.get(), -1);
+    PauseLoop();
+}
+
+void Audio::StopLoop() {
+    Mix_HaltMusic();
+    _loop.reset();
+    _loopVoice = 0;
+    _loopPaused = false;
+}
+
+void Audio::PauseLoop() const {
+    _hostPaused || _loopPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 int Audio::ChannelOf(int voice) const {
@@ -189,12 +203,17 @@ int Audio::ChannelOf(int voice) const {
 }
 
 void Audio::SetVolume(int voice, float volume) {
+    if (_loop && voice == _loopVoice) Mix_VolumeMusic(RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
     }
 }
 
 void Audio::SetPaused(int voice, bool paused) {
+    if (_loop && voice == _loopVoice) {
+        _loopPaused = paused;
+        PauseLoop();
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) {
         _channels[channel].paused = paused;
         paused ? Mix_Pause(channel) : Mix_Resume(channel);
@@ -202,5 +221,6 @@ void Audio::SetPaused(int voice, bool paused) {
 }
 
 void Audio::Stop(int voice) {
+    if (_loop && voice == _loopVoice) StopLoop();
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }

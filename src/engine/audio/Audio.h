@@ -10,10 +10,11 @@
 #include "engine/scene/Component.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 class Limiter;
 
 /// A baked sound: the asset kind "sound", whose sources are the sounds' names. Its samples are read when it first
-/// plays.
+/// plays, or as it plays if it loops.
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, Path file, float length)
@@ -72,7 +73,8 @@ private:
 };
 
 /// The output device. Without one, and on a simulated host, the game runs silent. It falls silent while minimised.
-/// Sounds are mixed in floating point, where their sum may go past full scale, and a limiter holds the mix under the
+/// A clip that loops is music: it is read from its file as it plays, one at a time, and a loop that starts ends the one
+/// before. Every other clip is decoded whole when it first plays, and stays. Sounds are mixed in floating point, where their sum may go past full scale, and a limiter holds the mix under the
 /// settings' `mix_ceiling` (dB of full scale), recovering by `mix_release` seconds.
 class Audio : public Service<Audio>, public Object {
 public:
@@ -105,11 +107,14 @@ private:
     };
     std::vector<Channel> _channels;
     /// Decoded whole, as the mixer plays them.
-    struct Samples {
-        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
-        bool loops = false;
-    };
-    void DropIdleLoops();
+    std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _samples;
+    /// The loop that plays, read from its file a little at a time: a tune decoded whole takes some twenty megabytes.
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _loop{nullptr, nullptr};
+    int _loopVoice = 0;
+    bool _loopPaused = false;
+    bool _hostPaused = false;
 
-    std::map<std::string, Samples> _samples;
+    void StartLoop(const AudioClip& clip, float volume, int voice);
+    void StopLoop();
+    void PauseLoop() const;
 };
