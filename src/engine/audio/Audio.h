@@ -74,8 +74,9 @@ private:
 
 /// The output device. Without one, and on a simulated host, the game runs silent. It falls silent while minimised.
 /// A clip that loops is music: it is read from its file as it plays, one at a time, and a loop that starts ends the one
-/// before. Every other clip is decoded whole when it first plays, and stays. Sounds are mixed in floating point, where their sum may go past full scale, and a limiter holds the mix under the
-/// settings' `mix_ceiling` (dB of full scale), recovering by `mix_release` seconds.
+/// before. Every other clip is decoded whole when it first plays, and stays. Sounds are mixed in floating point, where
+/// their sum may go past full scale, and a limiter holds the mix under the settings' `mix_ceiling` (dB of full scale),
+/// recovering by `mix_release` seconds.
 class Audio : public Service<Audio>, public Object {
 public:
     Audio();
