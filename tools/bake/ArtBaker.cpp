@@ -120,6 +120,8 @@ std::string Index(const CutArt& art, const PackedAtlas& packed, const std::strin
 CutArt Merge(std::vector<CutArt>& cuts, const std::vector<fs::path>& files, std::vector<std::string>& errors) {
     CutArt all;
     std::map<std::string, fs::path> spriteOwners, rigOwners;
+    // Groups 1 to the number of files are the files with pages of their own; the sets of a sheet come after them.
+    std::map<std::pair<size_t, std::string>, int> pageSets;
     for (size_t index = 0; index < cuts.size(); ++index) {
         const auto take = [&](auto& pieces, auto& into, std::map<std::string, fs::path>& owners) {
             for (auto& piece : pieces) {
@@ -133,6 +135,10 @@ CutArt Merge(std::vector<CutArt>& cuts, const std::vector<fs::path>& files, std:
         for (CutSprite& sprite : cuts[index].sprites) {
             sprite.file = static_cast<int>(index);
             if (cuts[index].hasOwnPages) sprite.pageGroup = static_cast<int>(index) + 1;
+            if (!sprite.pageSet.empty()) {
+                const int next = static_cast<int>(cuts.size() + pageSets.size()) + 1;
+                sprite.pageGroup = pageSets.try_emplace({index, sprite.pageSet}, next).first->second;
+            }
         }
         take(cuts[index].sprites, all.sprites, spriteOwners);
         take(cuts[index].rigs, all.rigs, rigOwners);

@@ -303,10 +303,14 @@ private:
             const auto [x, y, width, height] = Numbers<4>(group, "data-box");
             const ArtPoint start = ToCanvas(x, y), end = ToCanvas(x + width, y + height);
             const ArtPoint size{end.x - start.x, end.y - start.y};
+            const size_t first = _art.sprites.size();
             _art.sprites.push_back(CutBox(image, Required(group, "id"), group, start, size));
             for (pugi::xml_node variant : group.children("variant")) {
                 _art.sprites.push_back(CutBox(Load(variant), Required(variant, "name"), group, start, size));
                 _art.sprites.back().line = LineOf(variant);
+            }
+            for (size_t index = first; index < _art.sprites.size(); ++index) {
+                _art.sprites[index].pageSet = group.attribute("data-page").value();
             }
         }
     }

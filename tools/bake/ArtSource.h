@@ -39,6 +39,7 @@ struct CutSprite {
     std::vector<ArtBox> pieces;  // the parts of the ink that all its visible pixels lie in, where they save much
     Bitmap bitmap;               // empty when nothing is drawn
     int pageGroup = 0;           // sprites share a page only within a group; 0 is the atlas's common group
+    std::string pageSet;         // a sheet's groups that name one set share pages with no other sprite
     int file = 0;                // the source file within its atlas, whose sprites are kept on one page where they fit
 };
 

@@ -94,15 +94,28 @@ TEST_F(ArtBakerTest, PiecesThatMeetShareTheirEdgesExactly) {
     EXPECT_GE(meetings, 2);
 }
 
-TEST_F(ArtBakerTest, AFileWithPagesOfItsOwnSharesNone) {
+TEST_F(ArtBakerTest, FilesAndSetsWithPagesOfTheirOwnShareNone) {
     for (const char* name : {"A/One", "A/Two"}) Draw(name, "", "<circle cx='50' cy='40' r='9'/>");
     Draw("A/Alone", "data-own-pages='true'", "<circle cx='50' cy='40' r='9'/><variant name='Also'/>");
+    // A sheet of two sets and a sprite in neither.
+    std::string sheet;
+    for (const auto& [id, set] : {std::pair("BlueShut", "Blue"), {"BlueOpen", "Blue"}, {"Red", "Red"}, {"Plain", ""}}) {
+        sheet += fmt::format("<g id='{}' data-box='0 0 20 20' data-page='{}'><rect width='20' height='20'/>{}</g>", id,
+                             set, set == std::string("Red") ? "<variant name='RedToo'/>" : "");
+    }
+    Draw("A/Sheet", "data-sheet='true'", sheet);
     ASSERT_THAT(Bake(), IsEmpty());
 
     const SpriteBank bank(out.Root() / "art");
-    EXPECT_EQ(bank.Find("A/One")->texture, bank.Find("A/Two")->texture);
-    EXPECT_EQ(bank.Find("A/Alone")->texture, bank.Find("A/Also")->texture);
-    EXPECT_NE(bank.Find("A/Alone")->texture, bank.Find("A/One")->texture);
+    const auto page = [&](const char* name) { return bank.Find(name)->texture; };
+    EXPECT_EQ(page("A/One"), page("A/Two"));
+    EXPECT_EQ(page("A/Alone"), page("A/Also"));
+    EXPECT_NE(page("A/Alone"), page("A/One"));
+    EXPECT_EQ(page("A/BlueShut"), page("A/BlueOpen"));
+    EXPECT_EQ(page("A/Red"), page("A/RedToo"));
+    EXPECT_EQ(page("A/Plain"), page("A/One"));
+    for (const char* other : {"A/One", "A/Alone", "A/Red"}) EXPECT_NE(page("A/BlueShut"), page(other)) << other;
+    EXPECT_NE(page("A/Red"), page("A/One"));
 }
 
 TEST_F(ArtBakerTest, AFileKeepsItsSpritesOnOnePageWhereTheyFit) {
