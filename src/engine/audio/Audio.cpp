@@ -182,7 +182,6 @@ void Audio::StartLoop(const AudioClip& clip, float volume, int voice) {
     if (!_loop) return Log::Error("{}: {}", clip.File().string(), Mix_GetError());
     _loopVoice = voice;
     SetVolume(voice, volume);
-    Mix_PlayMusic(_loop.get(), -1);
     PauseLoop();
 }
 
@@ -193,8 +192,11 @@ void Audio::StopLoop() {
     _loopPaused = false;
 }
 
+// Starting the stream would resume it, so a loop that comes while paused starts only once nothing holds it.
 void Audio::PauseLoop() const {
-    _hostPaused || _loopPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (_hostPaused || _loopPaused) return Mix_PauseMusic();
+    if (_loop && !Mix_PlayingMusic()) Mix_PlayMusic(_loop.get(), -1);
+    Mix_ResumeMusic();
 }
 
 int Audio::ChannelOf(int voice) const {
