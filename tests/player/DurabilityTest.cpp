@@ -2,13 +2,10 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 
 #include <linux/capability.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "battle/flow/PlayManager.h"
@@ -16,6 +13,7 @@
 #include "player/UserDataManager.h"
 #include "player/record/UserDatas.h"
 #include "support/GameFixture.h"
+#include "support/KilledCopy.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -129,40 +127,29 @@ TEST_F(Durability, OutlastsAReadOnlyFolder) {
 }
 
 TEST_F(Durability, OutlastsBeingKilledInBattle) {
-    void* const shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    std::atomic<int>& lastFinished = *new (shared) std::atomic<int>;
+    SharedWithCopy<std::atomic<int>> lastFinished;
     RandomStream random(1);
 
     for (int round = 0; round < 8; ++round) {
-        lastFinished = 0;
-        const pid_t player = fork();
-        ASSERT_GE(player, 0);
-        if (player == 0) {
-            // It saves in every frame, so that most kills land in the middle of a write.
-            alarm(60);
-            [&]() noexcept {
-                StartAgain();
-                RunUntil([] { return PlayManager::Instance().IsLobby(); });
-                PlayManager::Instance().OnStartGame();
-                for (;; lastFinished = SaveNumber()) Save();
-            }();
-        }
-        while (lastFinished == 0) {
-            ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 50'000)));
-        kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
+        *lastFinished = 0;
+        // It saves in every frame, so that most kills land in the middle of a write.
+        const auto play = [&] {
+            StartAgain();
+            RunUntil([] { return PlayManager::Instance().IsLobby(); });
+            PlayManager::Instance().OnStartGame();
+            for (;; *lastFinished = SaveNumber()) Save();
+        };
+        const std::chrono::microseconds delay(random.Range(0, 50'000));
+        ASSERT_NO_FATAL_FAILURE(KillOnceReady(
+            play, [&] { return *lastFinished != 0; }, delay));
 
         // The file is written on another thread, so the save whose frame has ended may still be on its way, with the
         // one before it on disk. A new write waits for the last.
         StartAgain();
-        EXPECT_THAT(SaveNumber() - lastFinished, testing::AnyOf(-1, 0, 1));
+        EXPECT_THAT(SaveNumber() - *lastFinished, testing::AnyOf(-1, 0, 1));
         EndGame();
     }
     EXPECT_THAT(log.TakeOtherLines(), testing::Not(HasSubstr("damaged")));
-    munmap(shared, sizeof(int));
 }
 
 }  // namespace

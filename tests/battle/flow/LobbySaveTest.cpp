@@ -1,15 +1,11 @@
 // The lobby stores the record by itself, so a game that ends there without a word loses no more than a second or two.
 
 #include <atomic>
-#include <thread>
-
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "battle/flow/FlowFixture.h"
 #include "platform/PreferenceStore.h"
 #include "player/Lookup.h"
+#include "support/KilledCopy.h"
 #include "tables/rows/ClipTables.h"
 
 namespace {
@@ -38,40 +34,27 @@ TEST_F(LobbySaveTest, WhatWasDoneInTheLobbyOutlivesAKillSecondsLater) {
         std::atomic<bool> isDone;
         float gold;
     };
-    void* const memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    Shared& shared = *new (memory) Shared{false, 0};
-
-    const pid_t player = fork();
-    ASSERT_GE(player, 0);
-    if (player == 0) {
-        alarm(60);
-        [&]() noexcept {
-            StartGame();
-            AwaitLobby();
-            Shop();
-            RunFor(3);
-            shared.gold = Play().OwnGoldValue();
-            shared.isDone = true;
-            for (;;) RunFrames();
-        }();
-    }
-    while (!shared.isDone) {
-        ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0) << "the game ended by itself";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    SharedWithCopy<Shared> shared;
+    const auto play = [&] {
+        StartGame();
+        AwaitLobby();
+        Shop();
+        RunFor(3);
+        shared->gold = Play().OwnGoldValue();
+        shared->isDone = true;
+        for (;;) RunFrames();
+    };
     // Enough for the thread that writes the file, which takes a few milliseconds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(player, SIGKILL);
-    waitpid(player, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(KillOnceReady(
+        play, [&] { return shared->isDone.load(); }, std::chrono::milliseconds(200)));
 
     StartGame();
     AwaitLobby();
     EXPECT_EQ(Boxes().size(), 1);
     EXPECT_EQ(User().UserData->GachaCount_01[RowOf<GachaTableData>(SupplyCrate)->GroupID], 1);
     EXPECT_EQ(User().OwnClipDatas().size(), 1);
-    EXPECT_NE(shared.gold, StartGold);
-    EXPECT_EQ(Play().OwnGoldValue(), shared.gold);
-    munmap(memory, sizeof(Shared));
+    EXPECT_NE(shared->gold, StartGold);
+    EXPECT_EQ(Play().OwnGoldValue(), shared->gold);
 }
 
 TEST_F(LobbySaveTest, OnlyAChangeIsStoredAndOnlyInTheLobby) {
