@@ -205,14 +205,13 @@ int Audio::ChannelOf(int voice) const {
 }
 
 void Audio::SetVolume(int voice, float volume) {
-    if (_loop && voice == _loopVoice) Mix_VolumeMusic(RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-    if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-    }
+    const int level = RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+    if (IsLoop(voice)) Mix_VolumeMusic(level);
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, level);
 }
 
 void Audio::SetPaused(int voice, bool paused) {
-    if (_loop && voice == _loopVoice) {
+    if (IsLoop(voice)) {
         _loopPaused = paused;
         PauseLoop();
     }
@@ -223,6 +222,6 @@ void Audio::SetPaused(int voice, bool paused) {
 }
 
 void Audio::Stop(int voice) {
-    if (_loop && voice == _loopVoice) StopLoop();
+    if (IsLoop(voice)) StopLoop();
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }

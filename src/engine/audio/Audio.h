@@ -115,6 +115,7 @@ private:
     bool _loopPaused = false;
     bool _hostPaused = false;
 
+    bool IsLoop(int voice) const { return _loop && voice == _loopVoice; }
     void StartLoop(const AudioClip& clip, float volume, int voice);
     void StopLoop();
     void PauseLoop() const;
