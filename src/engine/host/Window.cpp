@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Parse.h"
 #include "engine/host/Display.h"
+#include "engine/host/DisplayLoss.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/LibraryLog.h"
@@ -143,6 +144,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
     if (!offscreen) {
         SDL_SetWindowMinimumSize(window->_window, 180, 320);
         QuitOnHangUp();
+        DisplayLoss::Watch(window->_window);
     }
     SDL_GL_SetSwapInterval(1);
     KeepDriverLoaded();
@@ -150,6 +152,8 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
 }
 
 Window::~Window() {
+    // A lost display takes its windows with it, and a call on one that is gone can crash the driver.
+    if (DisplayLoss::IsLost()) return;
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -163,7 +167,7 @@ Vec2 Window::PixelSize() const {
 
 void Window::ShowError(const std::string& title, const std::string& text) const {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") return;
+    if (driver == "offscreen" || driver == "dummy" || DisplayLoss::IsLost()) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0) {
         Log::Notice("Cannot show a message box: {}", SDL_GetError());
     }
@@ -178,18 +182,21 @@ void Window::Run() {
         return Seconds(now - std::exchange(last, now)).count();
     };
 
-    while (!host.IsQuitRequested()) {
+    while (!host.IsQuitRequested() && !DisplayLoss::IsLost()) {
         if (host.IsPaused()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(IdleWaitMilliseconds));
             Engine::Get().Idle(takeElapsed());
         }
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
         if (isHungUp) host.RequestQuit();
+        // Looking for events is where Xlib finds a lost connection. Drawing on would reach a window that is gone.
+        if (DisplayLoss::IsLost()) break;
         if (host.IsPaused()) continue;
 
         Display::Get().SetWindowSize(PixelSize());
         Engine::Get().RunFrame(takeElapsed(), Engine::Drawing::On);
         SDL_GL_SwapWindow(_window);
+        if (DisplayLoss::IsLost()) break;
         ApplyWishes();
 
         // Due times are kept on a fixed grid, so a late wake-up or a wait for vsync does not lower the rate.

@@ -25,7 +25,8 @@ public:
     Vec2 PixelSize() const;
     /// Shows an error in a message box over the window, and returns once it is closed. Nothing shows without a display.
     void ShowError(const std::string& title, const std::string& text) const;
-    /// Runs the engine's frames, at no more than the host's frame rate, until the application is asked to quit.
+    /// Runs the engine's frames, at no more than the host's frame rate, until the application is asked to quit or the
+    /// window's display is lost (`DisplayLoss`).
     void Run();
 
 private:
