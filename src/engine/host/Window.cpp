@@ -189,12 +189,14 @@ void Window::Run() {
         }
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
         if (isHungUp) host.RequestQuit();
-        // Looking for events is where Xlib finds a lost connection. Drawing on would reach a window that is gone.
+        // Xlib finds a lost display in whichever call reaches it next: looking for events, the driver as it draws, or
+        // showing the frame. A frame drawn after that is not shown, which would crash the driver.
         if (DisplayLoss::IsLost()) break;
         if (host.IsPaused()) continue;
 
         Display::Get().SetWindowSize(PixelSize());
         Engine::Get().RunFrame(takeElapsed(), Engine::Drawing::On);
+        if (DisplayLoss::IsLost()) break;
         SDL_GL_SwapWindow(_window);
         if (DisplayLoss::IsLost()) break;
         ApplyWishes();
