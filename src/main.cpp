@@ -43,7 +43,8 @@ int Play(int argc, char** argv) {
         Game game(engine);
         window->Run();
         // The notices of the game are gone by now.
-        if (const std::string lost = game.Quit(); !lost.empty()) window->ShowError("Scrapline", lost);
+        if (const auto lost = game.Quit(); !lost.text.empty())
+            window->ShowError("Scrapline", lost.text, lost.plainText);
     } catch (const std::runtime_error& error) {
         // A player who started the game from a menu sees no standard error.
         Log::Error("{}", error.what());
