@@ -45,7 +45,7 @@ await_box() {
         sleep 0.1
     done
     [ -n "$geometry" ] || fail "no box in two minutes"
-    box=$(ps -o pid= --ppid "$running" | tr -d ' ')
+    box=$(cat /proc/"$running"/task/*/children 2>/dev/null | tr -s ' ' '\n' | head -n 1)
     [ -n "$box" ] || fail "the box has no process of its own"
 }
 
