@@ -43,16 +43,17 @@ int Play(int argc, char** argv) {
     try {
         Game game(engine);
         window->Run();
-        const std::string lost = game.Quit();
+        const auto lost = game.Quit();
         if (DisplayLoss::IsLost()) {
             // There is nowhere to show a box, and the player may never see this line: the save is what counts.
-            Log::Error("{}, so the game ended. {}", DisplayLoss::What(), lost.empty() ? "It was saved." : lost);
+            Log::Error("{}, so the game ended. {}", DisplayLoss::What(),
+                       lost.text.empty() ? "It was saved." : lost.text);
             return EXIT_FAILURE;
         }
-        if (!lost.empty()) {
+        if (!lost.text.empty()) {
             // The notices of the game are gone by now.
-            Log::Error("{}", lost);
-            window->ShowError("Scrapline", lost);
+            Log::Error("{}", lost.text);
+            window->ShowError("Scrapline", lost.text, lost.plainText);
             return EXIT_FAILURE;
         }
     } catch (const std::runtime_error& error) {

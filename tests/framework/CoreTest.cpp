@@ -117,23 +117,27 @@ TEST_F(CoreTest, StartsOnceAndLeavesNothingForTheNextGame) {
 
 TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
     UserDataManager::Instance().LoadUserData();
-    EXPECT_EQ(game->Quit(), "");
+    EXPECT_EQ(game->Quit().text, "");
 
     const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
-    EXPECT_THAT(game->Quit(), testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
+    EXPECT_THAT(game->Quit().text, testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
     std::filesystem::remove(obstacle);
     log.TakeOtherLines();
 }
 
-TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguage) {
+TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguageAndInEnglish) {
     OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
     const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
     const std::string expected =
         TableManager::Instance().GetString("MESSAGE_SAVE_LOST", PreferenceStore::Get().File().string(), reason);
     EXPECT_THAT(expected, testing::HasSubstr("Was seit dem letzten Speichern gespielt wurde, ist verloren."));
-    EXPECT_EQ(game->Quit(), expected);
+    const auto [text, plainText] = game->Quit();
+    EXPECT_EQ(text, expected);
+    // For a system box that cannot draw the player's script.
+    EXPECT_EQ(plainText, fmt::format("Cannot save {}: {}.\nWhat was played since the last save is lost.",
+                                     PreferenceStore::Get().File().string(), reason));
     std::filesystem::remove(obstacle);
     log.TakeOtherLines();
 }

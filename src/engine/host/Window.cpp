@@ -17,6 +17,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/LibraryLog.h"
+#include "engine/host/SystemBox.h"
 
 namespace {
 
@@ -165,12 +166,10 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
-void Window::ShowError(const std::string& title, const std::string& text) const {
+void Window::ShowError(const std::string& title, const std::string& text, const std::string& plainText) const {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy" || DisplayLoss::IsLost()) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0) {
-        Log::Notice("Cannot show a message box: {}", SDL_GetError());
-    }
+    SystemBox::Show(title, text, plainText);
 }
 
 void Window::Run() {
