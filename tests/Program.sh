@@ -1,8 +1,8 @@
 #!/bin/sh
 # Starts the game as a player would, with no display, and checks how it ends: on a system without OpenGL ES 3, on a saved
-# game or settings that cannot be read, beside an instance that already holds the data folder, on SIGTERM and SIGHUP,
-# which must save as quitting does, and on a last save that fails. DRIVE stores the record of a player whom the game
-# takes to the lobby.
+# game or settings that cannot be read or are not files, beside an instance that already holds the data folder, on
+# SIGTERM and SIGHUP, which must save as quitting does, and on a last save that fails. DRIVE stores the record of a
+# player whom the game takes to the lobby.
 # Usage: Program.sh GAME DRIVE FOLDER
 set -u
 game=$1 drive=$2 folder=$3
@@ -28,10 +28,16 @@ ends() {
 
 SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so ends "OpenGL ES 3 is needed" "$folder/no-gl.log" --data-dir "$folder/no-gl"
 
-# A saved game that is there but cannot be read is left as it is.
-mkdir -p "$folder/unreadable/prefs.json"
-ends "Cannot read $folder/unreadable/prefs.json: Is a directory" "$folder/unreadable.log" --data-dir "$folder/unreadable"
-[ "$(ls -A "$folder/unreadable" | tr '\n' ' ')" = "prefs.json prefs.lock " ] || fail "the game changed the folder" /dev/null
+# A saved game that is there but cannot be read is left as it is, and one that is not a file is only looked at: a named
+# pipe would hold the game up for ever.
+mkdir -p "$folder/folder/prefs.json" "$folder/pipe"
+mkfifo "$folder/pipe/prefs.json"
+for kind in "folder:a folder" "pipe:a named pipe"; do
+    data=$folder/${kind%%:*}
+    ends "Cannot read $data/prefs.json: it is ${kind#*:}, not a file. Move it away, or put a file in its place." \
+        "$data.log" --data-dir "$data"
+    [ "$(ls -A "$data" | tr '\n' ' ')" = "prefs.json prefs.lock " ] || fail "the game changed the folder" /dev/null
+done
 
 # So are settings that do not parse: they may name another pass phrase or another folder for the cloud.
 mkdir -p "$folder/settings"

@@ -11,6 +11,7 @@
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "support/GameFixture.h"
+#include "support/OddFiles.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageTables.h"
 
@@ -192,6 +193,27 @@ TEST_F(GameStartTest, StopsOnSettingsThatCannotBeReadAndTouchesNoFile) {
         EXPECT_EQ(FolderListing(data.Root()), before) << settings;
         EXPECT_EQ(ReadFile(data.Root() / "prefs.json"), "{");
     }
+}
+
+// The settings that hold the pass phrase may be on a drive that is not mounted yet: without them, the game would open
+// as a new player over the saved game.
+TEST_F(GameStartTest, StopsOnSettingsThatLinkToAFileThatIsNotThereAndTouchesNoFile) {
+    const TempFolder drive;
+    const Path settings = drive.Write("settings.json", R"({"passphrase": "secret"})");
+    std::filesystem::create_symlink(settings, data.Root() / "settings.json");
+    StartInStage();
+    EndGame();
+    std::filesystem::rename(settings, drive.Root() / "unmounted.json");
+    const auto before = Survey(data.Root());
+    try {
+        StartGame();
+        RunFor(5);
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format("Cannot read {}: it links to {}, which is not there",
+                                            (data.Root() / "settings.json").string(), settings.string()));
+    }
+    EXPECT_EQ(Survey(data.Root()), before);
 }
 
 TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {
