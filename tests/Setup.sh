@@ -66,9 +66,51 @@ sed -n '/% tests passed/,$p' tests.txt | sed 's/ (Skipped): .*/ (Skipped)/' | di
 # What ninja says when it is not on a terminal: a status line for each step, and what the compiler says.
 printf '%s\n' "${ninja_mark}1 3 Building CXX object a.o" "a.cpp:1:1: warning: unused" \
     "${ninja_mark}2 3 Linking CXX executable bin/bake" "FAILED: b.o" "ninja: build stopped: subcommand failed." |
-    ninja_progress build/sanitized >ninja.txt
-expect "The build" ninja.txt "Building build/sanitized: 3 steps" "a.cpp:1:1: warning: unused" "Baking art and sound" \
+    ninja_progress "the sanitized game and its tests" >ninja.txt
+expect "The build" ninja.txt "Building the sanitized game and its tests: 3 steps" "a.cpp:1:1: warning: unused" "Baking art and sound" \
     "FAILED: b.o" "ninja: build stopped: subcommand failed." "!$ninja_mark"
+
+# on_terminal OUTPUT COMMAND: runs the shell COMMAND on a terminal of its own, and leaves in OUTPUT.raw all that it
+# wrote and in OUTPUT the lines that stay on the screen.
+on_terminal() {
+    script -q -e -c "$2" /dev/null </dev/null >"$1.raw" 2>&1
+    sed -e 's/\r$//' -e 's/\x1b\[K//g' -e 's/.*\r//' -e '/^$/d' "$1.raw" >"$1"
+}
+
+# A cmake that configures, saying what it found, and builds in three steps with a status line for each, as ninja does.
+mkdir -p fakes
+cat >fakes/cmake <<'EOF'
+#!/bin/bash
+if [ "$1" = --preset ]; then
+    echo "-- Found ZLIB"
+    exit 0
+fi
+steps=("Building CXX object a.o" "Linking CXX executable bin/bake" "cd /p && /p/bin/bake --content /p/content")
+for done in 1 2 3; do
+    status=${NINJA_STATUS:-[%f/%t] }
+    status=${status//%f/$done}
+    echo "${status//%t/3}${steps[done - 1]}"
+    [ $done -ne 1 ] || echo "a.cpp:1:1: warning: unused"
+done
+EOF
+chmod +x fakes/cmake
+# Each build names what it makes, and says the same steps on a terminal as off one.
+while read -r preset built what; do
+    run="PATH='$PWD/fakes':\$PATH && source '$project/tools/setup.sh' && build $preset $built"
+    rm -rf "$built" && bash -c "$run" </dev/null >build-off.txt 2>&1
+    rm -rf "$built" && on_terminal build-on.txt "bash -c \"$run\""
+    for where in off on; do
+        expect "The build of $built $where a terminal" build-$where.txt "Configuring $what" \
+            "Building $what: 3 steps" "a.cpp:1:1: warning: unused" "Baking art and sound" "!Found ZLIB" "!3/3"
+    done
+    diff build-off.txt build-on.txt >/dev/null || {
+        echo "The build of $built said other steps on a terminal" && diff build-off.txt build-on.txt
+        failures=$((failures + 1))
+    }
+done <<'EOF'
+optimised build the game and its tools
+sanitized build/sanitized the sanitized game and its tests
+EOF
 
 # dpkg that runs out of room part way says so long before its end.
 {

@@ -169,11 +169,11 @@ apt_progress() {
 # ninja's status lines begin with this; the rest of what it passes on is what the compiler says and what fails.
 ninja_mark="ninja-status "
 
-# ninja_progress FOLDER: reads the output of ninja, building FOLDER, when it is not on a terminal. There, ninja tells a
-# step only once it is done; the number of them is known with the first. ninja checks its own rules first, and bakes
-# on every build, which skips what is up to date; a build that does only these says nothing.
+# ninja_progress WHAT: reads the output of ninja, building WHAT, which it writes as it does where it is not on a terminal:
+# it tells a step only once it is done, and the number of them is known with the first. ninja checks its own rules
+# first, and bakes on every build, which skips what is up to date; a build that does only these says nothing.
 ninja_progress() {
-    local folder=$1 line done total description said=false
+    local what=$1 line done total description said=false
     progress_start
     while progress_read line; do
         if [[ $line == "$ninja_mark"* ]]; then
@@ -181,7 +181,7 @@ ninja_progress() {
             case $description in
                 "Re-checking globbed directories..." | "Re-running CMake..." | *"/bake --content "*) ;;
                 *)
-                    $said || progress_say "Building $folder: $total steps"
+                    $said || progress_say "Building $what: $total steps"
                     said=true
                     ;;
             esac
@@ -257,27 +257,27 @@ skip_reasons() {
 
 # build PRESET FOLDER [TARGET...]
 build() {
-    local preset=$1 folder=$2
+    local preset=$1 folder=$2 what
     shift 2
+    case $preset in
+        optimised) what="the game and its tools" ;;
+        sanitized) what="the sanitized game and its tests" ;;
+        *) what=$folder ;;
+    esac
     # Without this, ccache gives up on every file that uses the precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     if [ ! -f "$folder/build.ninja" ]; then
-        echo "Configuring $folder" >&2
+        echo "Configuring $what" >&2
         # CMake lists every library that it finds. Only a warning or a failure is worth a line.
         local said status=0
         said=$(cmake --preset "$preset" --log-level=WARNING 2>&1) || status=$?
         if [ $status -ne 0 ] || grep -q '^CMake Warning' <<<"$said"; then printf '%s\n' "$said"; fi
         [ $status -eq 0 ] || return $status
     fi
-    # On a terminal, ninja keeps its progress to one line; elsewhere it would write a line for every step.
-    if [ -t 1 ]; then
-        echo "Building $folder" >&2
-        cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
-    else
-        # CMake, when ninja runs it again, says on standard error what it found changed.
-        NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} 2>&1 |
-            ninja_progress "$folder"
-    fi
+    # ninja's own progress on a terminal tells neither the number of steps nor the baking, so there too what it says
+    # goes through the filter. CMake, when ninja runs it again, says on standard error what it found changed.
+    NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} 2>&1 |
+        ninja_progress "$what"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
