@@ -133,16 +133,63 @@ expect "A failed install" failure.txt \
     "     cannot copy extracted data for './usr/lib/libbig1.so': failed to write (No space left on device)" \
     "    E: Sub-process /usr/bin/dpkg returned an error code (1)" "!lib400" "!libbig7_"
 
-# Without sudo, and with a sudo that wants a password where there is no terminal.
+# apt that fails at once, on a lock that another apt holds or on a package that it does not know, says why in a line
+# or two. Each line of a failure is shown once, and no heading stands without lines under it.
+locked=("E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)"
+    "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?")
+printf '%s\n' "${locked[@]}" >locked.log
+printf '%s\n' "W: Target Packages is configured multiple times" "E: Unable to locate package libnothere-dev" \
+    >unknown.log
+for log in locked unknown packages; do
+    (
+        set -euo pipefail
+        show_apt_failure $log.log
+    ) >$log-failure.txt
+    awk '/^    / { if (said[$0]++) print "said twice: " $0; under = 1; next }
+        { if (NR > 1 && !under) print "nothing under: " heading; heading = $0; under = 0 }
+        END { if (!under) print "nothing under: " heading }' $log-failure.txt >$log-faults.txt
+    [ ! -s $log-faults.txt ] ||
+        { echo "A failed install ($log.log)" && cat $log-faults.txt $log-failure.txt; failures=$((failures + 1)); }
+done
+expect "A locked apt" locked-failure.txt "${locked[@]/#/    }"
+expect "An unknown package" unknown-failure.txt "    E: Unable to locate package libnothere-dev"
+
+# On a terminal, the line of progress is drawn again only when what it says changes: apt gives each share to a
+# hundredth of a per cent.
+{
+    echo "step:updating the package lists"
+    awk 'BEGIN {
+        for (n = 0; n < 1500; n++) printf "dlstatus:%d:%.2f:Retrieving file %d\n", n, n / 15, n
+        for (n = 0; n < 1500; n++) printf "pmstatus:lib%d:%.2f:Unpacking lib%d\n", n, n / 15, n }'
+} >status.txt
+on_terminal apt.txt "bash -c \"source '$project/tools/setup.sh' && apt_progress <'$PWD/status.txt'\""
+sed 's/\r\x1b\[K/\n/g' apt.txt.raw | sed -e 's/\r$//' -e '/^$/d' >apt-draws.txt
+expect "Installing" apt-draws.txt "Installing: updating the package lists" "Installing: downloading, 0%" \
+    "Installing: downloading, 99%" "Installing: unpacking and setting up, 99%"
+[ -z "$(uniq -d apt-draws.txt)" ] || {
+    echo "Installing drew its line $(wc -l <apt-draws.txt) times for $(uniq apt-draws.txt | wc -l) texts"
+    failures=$((failures + 1))
+}
+
+# Without sudo, and with a sudo that wants a password where there is no terminal, a user who is not root is told what
+# root can run instead, with the packages that are missing.
+printf '%s\n' "# Building" ccache cmake >packages.txt
 mkdir -p bin
 setsid=$(command -v setsid) bash=$(command -v bash)
-for tool in cat printf realpath; do ln -sf "$(command -v $tool)" bin/; done
-PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; may_use_sudo" 2>no-sudo.txt
+for tool in cat grep printf realpath; do ln -sf "$(command -v $tool)" bin/; done
+printf '#!/bin/sh\necho 1000\n' >bin/id
+printf '#!/bin/sh\nexit 1\n' >bin/dpkg-query
+chmod +x bin/id bin/dpkg-query
+# Elsewhere than on Debian 12, nothing is installed.
+install=install_packages
+grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release || install="may_use_sudo ccache cmake"
+PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; $install" 2>no-sudo.txt
 printf '#!/bin/sh\nexit 1\n' >bin/sudo && chmod +x bin/sudo
-PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; may_use_sudo" 2>no-terminal.txt
+PATH=$PWD/bin "$setsid" -w "$bash" -c "source '$project/tools/setup.sh'; $install" 2>no-terminal.txt
 setup=$(printf %q "$(realpath "$project/tools/setup.sh")")
 for case in no-sudo no-terminal; do
-    expect "Without sudo" $case.txt "    su -c $setup    # installs them and nothing else"
+    expect "Without sudo" $case.txt "    su -c $setup    # installs them and nothing else" \
+        "    apt-get update && apt-get install --no-install-recommends ccache cmake"
 done
 matches "Without sudo" no-sudo.txt "^Installing needs root, but sudo is not installed\."
 matches "Without a terminal" no-terminal.txt "^Installing needs root, but sudo wants a password and there is no terminal"

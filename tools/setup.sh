@@ -21,7 +21,7 @@ install_packages() {
 
     echo "Installing: ${missing[*]}" >&2
     if [ "$(id -u)" != 0 ]; then
-        may_use_sudo || return 1
+        may_use_sudo "${missing[@]}" || return 1
         as_root=(sudo)
     fi
     # apt and dpkg say a line or more for every package and every step, which would bury the one that names the
@@ -49,7 +49,8 @@ install_packages() {
         "in $((SECONDS - start)) s. apt's output is in $log" >&2
 }
 
-# Says whether sudo can install, asking for the password on a terminal. Where it cannot, says what to do instead.
+# may_use_sudo PACKAGE...: says whether sudo can install, asking for the password on a terminal. Where it cannot, says
+# what to do instead.
 may_use_sudo() {
     local why
     if ! command -v sudo >/dev/null; then
@@ -67,21 +68,28 @@ may_use_sudo() {
     cat >&2 <<EOF
 Installing needs root, but $why. Install the packages once as root, then run ./${0##*/} again:
     su -c $setup    # installs them and nothing else
-or have root install them with apt-get install --no-install-recommends.
+or have root run:
+    apt-get update && apt-get install --no-install-recommends $*
 EOF
     return 1
 }
 
-# show_apt_failure LOG: shows the lines of the log that say what went wrong, then its end. When dpkg fails part way, its
-# end is a list of packages, and the reason can be hundreds of lines above it.
+# show_apt_failure LOG: shows the lines of the log that say what went wrong, then its end, each line once. When dpkg
+# fails part way, its end is a list of packages, and the reason can be hundreds of lines above it. When apt fails at
+# once, on a lock or a package that it does not know, the log is its end.
 show_apt_failure() {
-    local log=$1 tail=10
+    local log=$1 tail=10 end errors
+    end=$(tail -n $tail "$log")
+    [ -n "$end" ] || end="(apt said nothing)"
+    local error='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to'
+    error+='|[Pp]ermission denied'
+    errors=$(head -n -$tail "$log" | grep -E "$error" | grep -vxF -e "$end" | awk '!seen[$0]++ && shown++ < 12' || true)
     echo "Installing failed. What went wrong, from $log:"
-    local errors='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied'
-    head -n -$tail "$log" | grep -E "$errors" |
-        awk '!seen[$0]++ && shown++ < 12 { print "    " $0 }' || true
-    echo "The end of it:"
-    tail -n $tail "$log" | sed 's/^/    /'
+    if [ -n "$errors" ]; then
+        printf '%s\n' "$errors" | sed 's/^/    /'
+        echo "The end of it:"
+    fi
+    printf '%s\n' "$end" | sed 's/^/    /'
 }
 
 # The filters below read what a step says, a line at a time, and say what it has done so far: on a terminal in one line
@@ -116,13 +124,17 @@ progress_read() {
     done
 }
 
-# progress_show TEXT: how far the step has got.
+# progress_show TEXT: how far the step has got. apt tells its share of the work many times for each whole per cent, so
+# the line is drawn only when it changes.
 progress_show() {
-    progress_state=$1
     if [ -t 1 ]; then
-        printf '\r\e[K%s' "$progress_state"
-        progress_shown=true
+        if ! $progress_shown || [ "$1" != "$progress_state" ]; then
+            printf '\r\e[K%s' "$1"
+            progress_shown=true
+        fi
+        progress_state=$1
     else
+        progress_state=$1
         progress_tick
     fi
 }
