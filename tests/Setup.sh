@@ -78,6 +78,7 @@ on_terminal() {
 }
 
 # A cmake that configures, saying what it found, and builds in three steps with a status line for each, as ninja does.
+# Before them ninja checks its own rules, which it tells as it starts; where UP_TO_DATE is set, it only bakes after that.
 mkdir -p fakes
 cat >fakes/cmake <<'EOF'
 #!/bin/bash
@@ -85,13 +86,20 @@ if [ "$1" = --preset ]; then
     echo "-- Found ZLIB"
     exit 0
 fi
-steps=("Building CXX object a.o" "Linking CXX executable bin/bake" "cd /p && /p/bin/bake --content /p/content")
-for done in 1 2 3; do
-    status=${NINJA_STATUS:-[%f/%t] }
-    status=${status//%f/$done}
-    echo "${status//%t/3}${steps[done - 1]}"
-    [ $done -ne 1 ] || echo "a.cpp:1:1: warning: unused"
-done
+step() {
+    local status=${NINJA_STATUS:-[%f/%t] }
+    status=${status//%f/$1}
+    echo "${status//%t/$2}$3"
+}
+step 0 2 "Re-checking globbed directories..."
+if [ -n "${UP_TO_DATE:-}" ]; then
+    step 1 1 "cd /p && /p/bin/bake --content /p/content"
+    exit 0
+fi
+step 1 3 "Building CXX object a.o"
+echo "a.cpp:1:1: warning: unused"
+step 2 3 "Linking CXX executable bin/bake"
+step 3 3 "cd /p && /p/bin/bake --content /p/content"
 EOF
 chmod +x fakes/cmake
 # Each build names what it makes, and says the same steps on a terminal as off one.
@@ -107,6 +115,15 @@ while read -r preset built what; do
         echo "The build of $built said other steps on a terminal" && diff build-off.txt build-on.txt
         failures=$((failures + 1))
     }
+    # The count of ninja's check of its rules is not the build's, so it is not drawn even for a moment, and once built, a
+    # build that only checks and bakes says nothing.
+    mkdir -p "$built" && : >"$built/build.ninja"
+    on_terminal up-to-date.txt "bash -c \"export UP_TO_DATE=1 && $run\""
+    if grep -q "of 2 steps" build-on.txt.raw || [ -s up-to-date.txt.raw ]; then
+        echo "The build of $built drew the count of ninja's check of its rules. Building, then up to date:"
+        cat -v build-on.txt.raw && echo && cat -v up-to-date.txt.raw && echo
+        failures=$((failures + 1))
+    fi
 done <<'EOF'
 optimised build the game and its tools
 sanitized build/sanitized the sanitized game and its tests

@@ -182,8 +182,9 @@ apt_progress() {
 ninja_mark="ninja-status "
 
 # ninja_progress WHAT: reads the output of ninja, building WHAT, which it writes as it does where it is not on a terminal:
-# it tells a step only once it is done, and the number of them is known with the first. ninja checks its own rules
-# first, and bakes on every build, which skips what is up to date; a build that does only these says nothing.
+# it tells a step only once it is done, and the number of them is known with the first. ninja first checks its own
+# rules, in a build of their own whose count is not the build's, and bakes on every build, which skips what is up to
+# date: the count is shown from the first other step, and a build that does only these says nothing.
 ninja_progress() {
     local what=$1 line done total description said=false
     progress_start
@@ -197,7 +198,7 @@ ninja_progress() {
                     said=true
                     ;;
             esac
-            progress_show "Building: $done of $total steps"
+            ! $said || progress_show "Building: $done of $total steps"
             # The content is baked as soon as the program that bakes it is linked.
             [[ $description != *" executable bin/bake" ]] || progress_say "Baking art and sound"
         elif [[ ! $line =~ ^--\ (GLOB\ mismatch!|Configuring\ done|Generating\ done|Build\ files\ have\ been\ written) ]]; then
