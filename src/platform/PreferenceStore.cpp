@@ -57,9 +57,13 @@ std::error_code PreferenceStore::InUse() {
 PreferenceStore::Lock::Lock(fs::path folder) : _file(folder / "prefs.lock") {
     std::error_code ignored;  // opening the lock file reports it
     fs::create_directories(folder, ignored);
+    // What is not a file cannot hold the lock, and opening a named pipe would wait for a writer.
+    if (const std::string why = NotAFileReason(_file); !why.empty()) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", _file.string(), why));
+    }
     // Read-only, since a lock needs no more, and a file open for writing would keep the folder from being remounted
-    // read-only under the game.
-    _descriptor = open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    // read-only under the game. Without waiting, for what may have been put in its place since it was looked at.
+    _descriptor = open(_file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (_descriptor < 0) {
         throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), strerror(errno)));
     }
@@ -85,7 +89,7 @@ std::error_code PreferenceStore::Lock::Renew(bool& renewed) {
     std::error_code error;
     fs::create_directories(_file.parent_path(), error);
     if (error) return error;
-    const int fresh = open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fresh = open(_file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fresh < 0) return LastError();
     if (flock(fresh, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(fresh);

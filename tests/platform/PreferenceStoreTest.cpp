@@ -433,8 +433,9 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
     const Path nodes = folder.Root() / "nodes";
     fs::create_directories(nodes);
     std::vector<std::string> skipped;
-    // The file holds the record, so a backup stops the store for what it is, not because the store needs it.
-    for (const std::string_view place : {"prefs.json", "prefs.backup2.json"}) {
+    // The file holds the record, so a backup stops the store for what it is, not because the store needs it. The lock
+    // is opened first of all.
+    for (const std::string_view place : {"prefs.json", "prefs.backup2.json", "prefs.lock"}) {
         for (const OddFile& odd : OddFile::All()) {
             SCOPED_TRACE(fmt::format("{} as {}", odd.name, place));
             fs::remove_all(data);
@@ -454,7 +455,8 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
                         HasSubstr(words.starts_with("it links") ? ". Point the link at a file, or remove it."
                                                                 : ". Move it away, or put a file in its place."));
             auto after = FilesOf(folder.Root());
-            after.erase("data/prefs.lock");  // taken before the files are looked at, as for any that cannot be read
+            // The lock is taken before the files are looked at, as for any that cannot be read.
+            if (place != "prefs.lock") after.erase("data/prefs.lock");
             EXPECT_EQ(after, before);
         }
     }
