@@ -462,6 +462,7 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
     }
 
     // A backup that leads nowhere may be on a drive that is not mounted yet, as the file may.
+    fs::remove(data / "prefs.lock");  // the last of the odd kinds tried above
     fs::remove(data / "prefs.backup2.json");
     fs::create_symlink(folder.Root() / "unmounted/prefs.json", data / "prefs.backup2.json");
     EXPECT_THAT(RefusalOf(data), HasSubstr(fmt::format("Cannot read {}: it links to {}, which is not there",
