@@ -432,7 +432,7 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
     const Path data = folder.Root() / "data";
     const Path nodes = folder.Root() / "nodes";
     fs::create_directories(nodes);
-    std::vector<std::string> skipped;
+    Untried untried;
     // The file holds the record, so a backup stops the store for what it is, not because the store needs it. The lock
     // is opened first of all.
     for (const std::string_view place : {"prefs.json", "prefs.backup2.json", "prefs.lock"}) {
@@ -444,7 +444,7 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
             folder.Write("data/prefs.backup3.json", R"({"record": "stage 3"})");
             fs::remove(data / place);
             if (const std::string why = odd.make(data / place, nodes); !why.empty()) {
-                skipped.push_back(fmt::format("{}: {}", odd.name, why));
+                untried.Add(odd.name, why);
                 continue;
             }
             const auto before = FilesOf(folder.Root());
@@ -468,7 +468,7 @@ TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChange
     EXPECT_THAT(RefusalOf(data), HasSubstr(fmt::format("Cannot read {}: it links to {}, which is not there",
                                                        (data / "prefs.backup2.json").string(),
                                                        (folder.Root() / "unmounted/prefs.json").string())));
-    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+    if (!untried.IsEmpty()) GTEST_SKIP() << untried.Said();
 }
 
 // What the file or its link turns into while the game runs is neither written through nor replaced.
@@ -476,7 +476,7 @@ TEST_F(PreferenceStoreTest, ASaveFailsOverWhatIsNotAFileAndLeavesIt) {
     const Path nodes = folder.Root() / "nodes";
     fs::create_directories(nodes);
     const Path file = folder.Root() / "prefs.json";
-    std::vector<std::string> skipped;
+    Untried untried;
     for (const OddFile& odd : OddFile::All()) {
         if (odd.words.find("/dev/") != std::string_view::npos) continue;  // a fault must not reach the system's
         SCOPED_TRACE(odd.name);
@@ -488,19 +488,19 @@ TEST_F(PreferenceStoreTest, ASaveFailsOverWhatIsNotAFileAndLeavesIt) {
         breakIt();
         fs::remove_all(file);
         if (!why.empty()) {
-            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            untried.Add(odd.name, why);
             continue;
         }
         ExpectFailingSaves(folder.Root(), breakIt, [&] { fs::remove_all(file); });
         fs::remove_all(file);
     }
-    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+    if (!untried.IsEmpty()) GTEST_SKIP() << untried.Said();
 }
 
 TEST_F(PreferenceStoreTest, TheBackupsAreNotMovedOverWhatIsNotAFile) {
     const Path nodes = folder.Root() / "nodes";
     fs::create_directories(nodes);
-    std::vector<std::string> skipped;
+    Untried untried;
     for (const OddFile& odd : OddFile::All()) {
         // A link is replaced as a link, which leaves what it names as it was.
         if (odd.words.starts_with("it links")) continue;
@@ -516,7 +516,7 @@ TEST_F(PreferenceStoreTest, TheBackupsAreNotMovedOverWhatIsNotAFile) {
         const Path second = store.BackupFile(2);
         fs::remove(second);
         if (const std::string why = odd.make(second, nodes); !why.empty()) {
-            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            untried.Add(odd.name, why);
             continue;
         }
         const auto before = FilesOf(folder.Root());
@@ -527,7 +527,7 @@ TEST_F(PreferenceStoreTest, TheBackupsAreNotMovedOverWhatIsNotAFile) {
         after["prefs.json"] = before.at("prefs.json");
         EXPECT_EQ(after, before);
     }
-    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+    if (!untried.IsEmpty()) GTEST_SKIP() << untried.Said();
 }
 
 TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNothingOnClosing) {

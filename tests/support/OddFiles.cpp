@@ -1,5 +1,6 @@
 #include "support/OddFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -78,6 +79,22 @@ const std::vector<OddFile>& OddFile::All() {
          [](const Path& at, const Path&) { return LinkTo("/dev/zero", at); }},
     };
     return all;
+}
+
+void Untried::Add(std::string_view kind, const std::string& why) {
+    auto reason = std::ranges::find(_reasons, why, &decltype(_reasons)::value_type::first);
+    if (reason == _reasons.end()) reason = _reasons.insert(reason, {why, {}});
+    if (std::ranges::find(reason->second, kind) == reason->second.end()) reason->second.emplace_back(kind);
+}
+
+std::string Untried::Said() const {
+    std::vector<std::string> parts;
+    for (const auto& [why, kinds] : _reasons) {
+        std::string named = kinds.front();
+        for (std::size_t i = 1; i < kinds.size(); ++i) named += (i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+        parts.push_back(fmt::format("{}: {}", named, why));
+    }
+    return fmt::format("not tried: {}", fmt::join(parts, "; "));
 }
 
 std::map<std::string, std::string> Survey(const Path& root) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -23,6 +24,21 @@ struct OddFile {
     /// A named pipe, a socket, a folder, a null device node, links to a null and a zero device node, and a link to the
     /// system's zero device, which is only ever read.
     static const std::vector<OddFile>& All();
+};
+
+/// The odd kinds that a test could not make here, for its skip. Each kind is named once, and the kinds that failed for
+/// the same reason are named together: a test that tries them in several places, on a system that lets it make no
+/// device node, would otherwise give one reason many times over.
+class Untried {
+public:
+    /// Notes that `kind` could not be made, and `why`.
+    void Add(std::string_view kind, const std::string& why);
+    bool IsEmpty() const { return _reasons.empty(); }
+    /// "not tried: a null device and a link to a null device: cannot make a device node: Operation not permitted".
+    std::string Said() const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<std::string>>> _reasons;  // each reason with its kinds, as met
 };
 
 /// Every entry below `root`, by its path from there: a file with its contents, and otherwise its kind (a folder, a

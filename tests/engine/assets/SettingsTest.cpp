@@ -74,12 +74,12 @@ TEST_F(SettingsTest, RefusesWhatIsNotAFileWithoutOpeningItAndChangesNothing) {
     const TempFolder nodes;
     const auto refusal = [&] { return InCopy([&] { return Settings(content.Root(), data.Root()).Refusal(); }); };
     const auto survey = [&] { return std::pair(Survey(data.Root()), Survey(nodes.Root())); };
-    std::vector<std::string> skipped;
+    Untried untried;
     for (const OddFile& odd : OddFile::All()) {
         SCOPED_TRACE(odd.name);
         fs::remove_all(file);
         if (const std::string why = odd.make(file, nodes.Root()); !why.empty()) {
-            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            untried.Add(odd.name, why);
             continue;
         }
         const auto before = survey();
@@ -98,7 +98,7 @@ TEST_F(SettingsTest, RefusesWhatIsNotAFileWithoutOpeningItAndChangesNothing) {
                   fmt::format("Cannot read {}: it links to {}, which is not there", file.string(), nowhere.string()));
         EXPECT_EQ(survey(), before);
     }
-    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+    if (!untried.IsEmpty()) GTEST_SKIP() << untried.Said();
 }
 
 }  // namespace
