@@ -18,7 +18,7 @@ TEST(AnalyticsFileTest, WritesToNothingButAFileAndReplacesNothingElse) {
     const Path nodes = folder.Root() / "nodes";
     fs::create_directories(nodes);
     const std::string fullFile(AnalyticsFile::MaxFileSize, 'x');
-    std::vector<std::string> skipped;
+    Untried untried;
     for (const OddFile& odd : OddFile::All()) {
         if (odd.words.find("/dev/") != std::string_view::npos) continue;  // a fault must not reach the system's
         // A link in the old file's place is replaced as a link, which leaves what it names as it was.
@@ -31,7 +31,7 @@ TEST(AnalyticsFileTest, WritesToNothingButAFileAndReplacesNothingElse) {
             }
             if (name == "analytics.old.jsonl") folder.Write("analytics.jsonl", fullFile);
             if (const std::string why = odd.make(folder.Root() / name, nodes); !why.empty()) {
-                skipped.push_back(fmt::format("{}: {}", odd.name, why));
+                untried.Add(odd.name, why);
                 continue;
             }
             const auto before = Survey(folder.Root());
@@ -43,7 +43,7 @@ TEST(AnalyticsFileTest, WritesToNothingButAFileAndReplacesNothingElse) {
             EXPECT_EQ(Survey(folder.Root()), before);
         }
     }
-    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+    if (!untried.IsEmpty()) GTEST_SKIP() << untried.Said();
 }
 
 }  // namespace
