@@ -1,5 +1,7 @@
 #include "battle/flow/FlowFixture.h"
 #include "battle/projectiles/Grenade.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/options/LocalGameData.h"
 #include "player/stats/UserGunData.h"
@@ -69,6 +71,24 @@ TEST_F(BattleCycleTest, LeavingLosesWithoutCountingAFailureAndKeepsTheCar) {
 
     LoseWithGold();
     EXPECT_EQ(Play().PlayData()->FaileCount, 1);
+}
+
+TEST_F(BattleCycleTest, ALostBattleLeavesOnTheGpuOnlyThePagesThatItsResultDraws) {
+    const std::unique_ptr<Window> window = Window::OpenOffscreen({270, 480});
+    ASSERT_TRUE(window);
+    const auto draw = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) engine->RunFrame(FrameSeconds, Engine::Drawing::On);
+        return Renderer::Get().TexturesOnGpu();
+    };
+    BuyArmedBox();
+    Play().OnStartGame();
+    draw(60);
+    Play().LeaveGame();
+    for (int frame = 0; frame < 600 && Play().GameStateType() != eGameStateType::FAIL; ++frame) draw(1);
+    const int onResult = draw(2);
+    // What the result does not draw, such as the survivor behind its panel, has gone already.
+    Renderer::Get().DropUndrawnTextures();
+    EXPECT_EQ(onResult, draw(1));
 }
 
 TEST_F(BattleCycleTest, AVictoryTradesTheCarAndTheGoldForTheLeadersStartGold) {
