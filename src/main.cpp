@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/About.h"
+#include "engine/host/DisplayLoss.h"
 #include "engine/host/LeakCheck.h"
 #include "engine/host/Window.h"
 #include "framework/Game.h"
@@ -42,8 +43,19 @@ int Play(int argc, char** argv) {
     try {
         Game game(engine);
         window->Run();
-        // The notices of the game are gone by now.
-        if (const std::string lost = game.Quit(); !lost.empty()) window->ShowError("Scrapline", lost);
+        const auto lost = game.Quit();
+        if (DisplayLoss::IsLost()) {
+            // There is nowhere to show a box, and the player may never see this line: the save is what counts.
+            Log::Error("{}, so the game ended. {}", DisplayLoss::What(),
+                       lost.text.empty() ? "It was saved." : lost.text);
+            return EXIT_FAILURE;
+        }
+        if (!lost.text.empty()) {
+            // The notices of the game are gone by now.
+            Log::Error("{}", lost.text);
+            window->ShowError("Scrapline", lost.text, lost.plainText);
+            return EXIT_FAILURE;
+        }
     } catch (const std::runtime_error& error) {
         // A player who started the game from a menu sees no standard error.
         Log::Error("{}", error.what());

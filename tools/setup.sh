@@ -21,7 +21,7 @@ install_packages() {
 
     echo "Installing: ${missing[*]}" >&2
     if [ "$(id -u)" != 0 ]; then
-        may_use_sudo || return 1
+        may_use_sudo "${missing[@]}" || return 1
         as_root=(sudo)
     fi
     # apt and dpkg say a line or more for every package and every step, which would bury the one that names the
@@ -49,7 +49,8 @@ install_packages() {
         "in $((SECONDS - start)) s. apt's output is in $log" >&2
 }
 
-# Says whether sudo can install, asking for the password on a terminal. Where it cannot, says what to do instead.
+# may_use_sudo PACKAGE...: says whether sudo can install, asking for the password on a terminal. Where it cannot, says
+# what to do instead.
 may_use_sudo() {
     local why
     if ! command -v sudo >/dev/null; then
@@ -67,21 +68,28 @@ may_use_sudo() {
     cat >&2 <<EOF
 Installing needs root, but $why. Install the packages once as root, then run ./${0##*/} again:
     su -c $setup    # installs them and nothing else
-or have root install them with apt-get install --no-install-recommends.
+or have root run:
+    apt-get update && apt-get install --no-install-recommends $*
 EOF
     return 1
 }
 
-# show_apt_failure LOG: shows the lines of the log that say what went wrong, then its end. When dpkg fails part way, its
-# end is a list of packages, and the reason can be hundreds of lines above it.
+# show_apt_failure LOG: shows the lines of the log that say what went wrong, then its end, each line once. When dpkg
+# fails part way, its end is a list of packages, and the reason can be hundreds of lines above it. When apt fails at
+# once, on a lock or a package that it does not know, the log is its end.
 show_apt_failure() {
-    local log=$1 tail=10
+    local log=$1 tail=10 end errors
+    end=$(tail -n $tail "$log")
+    [ -n "$end" ] || end="(apt said nothing)"
+    local error='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to'
+    error+='|[Pp]ermission denied'
+    errors=$(head -n -$tail "$log" | grep -E "$error" | grep -vxF -e "$end" | awk '!seen[$0]++ && shown++ < 12' || true)
     echo "Installing failed. What went wrong, from $log:"
-    local errors='^(E|Err): |^dpkg: error|[Nn]o space left|[Ff]ailed|[Cc]annot |[Cc]ould not|[Uu]nable to|[Pp]ermission denied'
-    head -n -$tail "$log" | grep -E "$errors" |
-        awk '!seen[$0]++ && shown++ < 12 { print "    " $0 }' || true
-    echo "The end of it:"
-    tail -n $tail "$log" | sed 's/^/    /'
+    if [ -n "$errors" ]; then
+        printf '%s\n' "$errors" | sed 's/^/    /'
+        echo "The end of it:"
+    fi
+    printf '%s\n' "$end" | sed 's/^/    /'
 }
 
 # The filters below read what a step says, a line at a time, and say what it has done so far: on a terminal in one line
@@ -116,13 +124,17 @@ progress_read() {
     done
 }
 
-# progress_show TEXT: how far the step has got.
+# progress_show TEXT: how far the step has got. apt tells its share of the work many times for each whole per cent, so
+# the line is drawn only when it changes.
 progress_show() {
-    progress_state=$1
     if [ -t 1 ]; then
-        printf '\r\e[K%s' "$progress_state"
-        progress_shown=true
+        if ! $progress_shown || [ "$1" != "$progress_state" ]; then
+            printf '\r\e[K%s' "$1"
+            progress_shown=true
+        fi
+        progress_state=$1
     else
+        progress_state=$1
         progress_tick
     fi
 }
@@ -169,11 +181,12 @@ apt_progress() {
 # ninja's status lines begin with this; the rest of what it passes on is what the compiler says and what fails.
 ninja_mark="ninja-status "
 
-# ninja_progress FOLDER: reads the output of ninja, building FOLDER, when it is not on a terminal. There, ninja tells a
-# step only once it is done; the number of them is known with the first. ninja checks its own rules first, and bakes
-# on every build, which skips what is up to date; a build that does only these says nothing.
+# ninja_progress WHAT: reads the output of ninja, building WHAT, which it writes as it does where it is not on a terminal:
+# it tells a step only once it is done, and the number of them is known with the first. ninja first checks its own
+# rules, in a build of their own whose count is not the build's, and bakes on every build, which skips what is up to
+# date: the count is shown from the first other step, and a build that does only these says nothing.
 ninja_progress() {
-    local folder=$1 line done total description said=false
+    local what=$1 line done total description said=false
     progress_start
     while progress_read line; do
         if [[ $line == "$ninja_mark"* ]]; then
@@ -181,11 +194,11 @@ ninja_progress() {
             case $description in
                 "Re-checking globbed directories..." | "Re-running CMake..." | *"/bake --content "*) ;;
                 *)
-                    $said || progress_say "Building $folder: $total steps"
+                    $said || progress_say "Building $what: $total steps"
                     said=true
                     ;;
             esac
-            progress_show "Building: $done of $total steps"
+            ! $said || progress_show "Building: $done of $total steps"
             # The content is baked as soon as the program that bakes it is linked.
             [[ $description != *" executable bin/bake" ]] || progress_say "Baking art and sound"
         elif [[ ! $line =~ ^--\ (GLOB\ mismatch!|Configuring\ done|Generating\ done|Build\ files\ have\ been\ written) ]]; then
@@ -257,27 +270,27 @@ skip_reasons() {
 
 # build PRESET FOLDER [TARGET...]
 build() {
-    local preset=$1 folder=$2
+    local preset=$1 folder=$2 what
     shift 2
+    case $preset in
+        optimised) what="the game and its tools" ;;
+        sanitized) what="the sanitized game and its tests" ;;
+        *) what=$folder ;;
+    esac
     # Without this, ccache gives up on every file that uses the precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     if [ ! -f "$folder/build.ninja" ]; then
-        echo "Configuring $folder" >&2
+        echo "Configuring $what" >&2
         # CMake lists every library that it finds. Only a warning or a failure is worth a line.
         local said status=0
         said=$(cmake --preset "$preset" --log-level=WARNING 2>&1) || status=$?
         if [ $status -ne 0 ] || grep -q '^CMake Warning' <<<"$said"; then printf '%s\n' "$said"; fi
         [ $status -eq 0 ] || return $status
     fi
-    # On a terminal, ninja keeps its progress to one line; elsewhere it would write a line for every step.
-    if [ -t 1 ]; then
-        echo "Building $folder" >&2
-        cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
-    else
-        # CMake, when ninja runs it again, says on standard error what it found changed.
-        NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} 2>&1 |
-            ninja_progress "$folder"
-    fi
+    # ninja's own progress on a terminal tells neither the number of steps nor the baking, so there too what it says
+    # goes through the filter. CMake, when ninja runs it again, says on standard error what it found changed.
+    NINJA_STATUS="$ninja_mark%f %t " cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"} 2>&1 |
+        ninja_progress "$what"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

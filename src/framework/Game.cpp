@@ -56,10 +56,11 @@ Game::~Game() {
     ResetStaticState();
 }
 
-std::string Game::Quit() {
+Game::LostSave Game::Quit() {
     // The texts go with the tables in the shutdown: the player's words are taken while they are there. Without them,
     // the language is not known.
-    std::string message = "Cannot save {0}: {1}.\nWhat was played since the last save is lost.";
+    constexpr std::string_view PlainMessage = "Cannot save {0}: {1}.\nWhat was played since the last save is lost.";
+    std::string message(PlainMessage);
     std::map<std::string, std::string, std::less<>> reasons;
     if (TableManager::IsLoad()) {
         const TableManager& tables = TableManager::Instance();
@@ -71,6 +72,7 @@ std::string Game::Quit() {
     if (_preferences.Flush()) return {};
     const std::error_code failure = _preferences.SaveFailure();
     const auto reason = reasons.find(SaveFailureNotice::ReasonKeyOf(failure));
-    return TableManager::Fill(
-        message, {_preferences.File().string(), reason == reasons.end() ? failure.message() : reason->second});
+    const std::string file = _preferences.File().string();
+    return {TableManager::Fill(message, {file, reason == reasons.end() ? failure.message() : reason->second}),
+            TableManager::Fill(PlainMessage, {file, failure.message()})};
 }

@@ -19,9 +19,14 @@ public:
     explicit Game(Engine& engine, Start start = Start::EntryScene);
     ~Game() override;
 
+    /// Why the last save could not be written, in the player's language and in English.
+    struct LostSave {
+        std::string text, plainText;
+    };
+
     /// Ends the game as destroying it does, and waits for the last save. Returns, for the player, why it could not be
     /// written; nothing when it was. Even a player who was told of failing saves learns that this loss is final.
-    std::string Quit();
+    LostSave Quit();
 
 private:
     Engine& _engine;

@@ -57,9 +57,13 @@ std::error_code PreferenceStore::InUse() {
 PreferenceStore::Lock::Lock(fs::path folder) : _file(folder / "prefs.lock") {
     std::error_code ignored;  // opening the lock file reports it
     fs::create_directories(folder, ignored);
+    // What is not a file cannot hold the lock, and opening a named pipe would wait for a writer.
+    if (const std::string why = NotAFileReason(_file); !why.empty()) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", _file.string(), why));
+    }
     // Read-only, since a lock needs no more, and a file open for writing would keep the folder from being remounted
-    // read-only under the game.
-    _descriptor = open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    // read-only under the game. Without waiting, for what may have been put in its place since it was looked at.
+    _descriptor = open(_file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (_descriptor < 0) {
         throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), strerror(errno)));
     }
@@ -85,7 +89,7 @@ std::error_code PreferenceStore::Lock::Renew(bool& renewed) {
     std::error_code error;
     fs::create_directories(_file.parent_path(), error);
     if (error) return error;
-    const int fresh = open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fresh = open(_file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fresh < 0) return LastError();
     if (flock(fresh, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(fresh);
@@ -255,6 +259,19 @@ void PreferenceStore::Load() {
                     keys.size() == 1 ? "is" : "are");
     };
 
+    // A link that leads nowhere may lead to a drive that is not mounted yet: it is not a missing file. What is not a
+    // file at all is none of the player's saves, and only looked at: a named pipe would hold the game up, a device
+    // could be read without end, and a backup's rename would replace it.
+    fs::path target;
+    const std::error_code linkError = Target(target);
+    if (linkError && linkError != std::errc::no_such_file_or_directory) throw CannotRead(File(), linkError);
+    for (int number = 0; number <= BackupCount; ++number) {
+        const fs::path file = number == 0 ? File() : BackupFile(number);
+        if (const std::string reason = NotAFileReason(file); !reason.empty()) {
+            throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), reason));
+        }
+    }
+
     std::array<Read, BackupCount + 1> backups;
     std::optional<std::runtime_error> unreadableBackup;
     for (int number = 1; number <= BackupCount; ++number) {
@@ -264,16 +281,6 @@ void PreferenceStore::Load() {
         if (error && error != std::errc::no_such_file_or_directory && !unreadableBackup) {
             unreadableBackup = CannotRead(BackupFile(number), error);
         }
-    }
-
-    // A link that leads nowhere may lead to a drive that is not mounted yet: it is not a missing file.
-    fs::path target;
-    const std::error_code linkError = Target(target);
-    if (linkError && linkError != std::errc::no_such_file_or_directory) throw CannotRead(File(), linkError);
-    std::error_code unknown;  // as for a file that cannot be read, which reading it says
-    if (target != File() && (linkError || (!fs::exists(target, unknown) && !unknown))) {
-        throw std::runtime_error(
-            fmt::format("Cannot read {}: it links to {}, which is not there", File().string(), target.string()));
     }
 
     // A file that is there but cannot be read, for want of a permission or on a failing disk, is left for the player
@@ -325,18 +332,10 @@ void PreferenceStore::Load() {
 }
 
 std::error_code PreferenceStore::Target(fs::path& target) const {
-    constexpr int MaxLinks = 40;  // as the system follows
-    target = File();
-    for (int links = 0;; ++links) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) break;
-        if (links == MaxLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return error;
-        target = target.parent_path() / next;
-    }
-    // A link into a folder that is not there, such as that of a drive not mounted, must not make it.
     std::error_code error;
+    target = LinkEnd(File(), error);
+    if (error) return error;
+    // A link into a folder that is not there, such as that of a drive not mounted, must not make it.
     if (target != File() && !fs::is_directory(target.parent_path(), error)) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
@@ -391,16 +390,25 @@ void PreferenceStore::BackUp(std::string_view text, bool holdsRecord, Written& w
 
     // The oldest is dropped only once its replacement is on disk, and a missing or damaged one before it. A damaged
     // one is kept aside, since it may be all that is left of a record.
-    if (const std::error_code error = WriteFileAtomically(BackupFile(0), text)) {
-        written.backupError = error;
-        return;
-    }
     int last = BackupCount;
     for (int number = 1; number <= BackupCount; ++number) {
         if (_backups[number] == Backup::Missing || _backups[number] == Backup::Damaged) {
             last = number;
             break;
         }
+    }
+    // What has been put in the place of one of them since the store opened is neither moved nor replaced.
+    for (int number = 1; number <= last; ++number) {
+        if (const std::error_code error = MayReplace(BackupFile(number))) {
+            written.backupFile = BackupFile(number);
+            written.backupError = error;
+            return;
+        }
+    }
+    if (const std::error_code error = WriteFileAtomically(BackupFile(0), text)) {
+        written.backupFile = BackupFile(0);
+        written.backupError = error;
+        return;
     }
     if (_backups[last] == Backup::Damaged) {
         written.damagedBackup = BackupFile(last);
@@ -425,7 +433,9 @@ bool PreferenceStore::Take(const Written& written) {
     if (!written.damagedBackup.empty()) {
         Log::Notice("{} is damaged; it is kept as {}", written.damagedBackup.string(), written.keptAs.string());
     }
-    if (written.backupError) Log::Notice("Cannot write {}: {}", BackupFile(0).string(), written.backupError.message());
+    if (written.backupError) {
+        Log::Notice("Cannot back up to {}: {}", written.backupFile.string(), written.backupError.message());
+    }
     // The player is told which file holds what the game went on from, which may be some saves later.
     if (_recovery && _recovery->backup > 0 && _recovery->backup < written.movedUpTo) ++_recovery->backup;
     const bool isNew = !_failure;

@@ -30,7 +30,9 @@
 /// that is neither a text nor an integer is dropped, and the others are kept.
 ///
 /// `prefs.json` may be a symbolic link: it is written through it, and stays a link. A link that leads nowhere cannot be
-/// read. Backups and the copies kept aside stay in the data folder.
+/// read. Backups and the copies kept aside stay in the data folder. A file or a backup that is not a regular file, nor
+/// a link to one (a named pipe, a device, a folder), stops the store, whether it is needed or not, and is only looked
+/// at; nor is a save written through, or renamed over, what is put in the place of one while the game runs.
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     static constexpr int BackupCount = 3;
@@ -43,7 +45,8 @@ public:
 
     /// Opens the store of `folder` and locks it against other instances. `recordKey` names the record's entry; with
     /// none, any entry counts as one. Throws std::runtime_error, with a message for the player, when the folder is in
-    /// use or cannot be used, or when `prefs.json`, or a backup that it needs, cannot be read.
+    /// use or cannot be used, when `prefs.json`, or a backup that it needs, cannot be read, or when either is not a
+    /// file.
     explicit PreferenceStore(std::filesystem::path folder, std::string recordKey = {});
     ~PreferenceStore();
 
@@ -123,7 +126,8 @@ private:
     struct Written {
         std::error_code error;
         std::error_code backupError;
-        bool relocked = false;  // the lock, and maybe the folder, were made again
+        std::filesystem::path backupFile;  // that could not be written, or was in the way
+        bool relocked = false;             // the lock, and maybe the folder, were made again
         /// A damaged backup that gave its place, and the name under which it is kept.
         std::filesystem::path damagedBackup, keptAs;
         int movedUpTo = 0;  // the backups below this number moved one along, and the one at it gave its place

@@ -11,6 +11,7 @@
 #include "player/UserDataManager.h"
 #include "player/clock/ServerTime.h"
 #include "support/GameFixture.h"
+#include "support/OddFiles.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageTables.h"
 
@@ -117,23 +118,27 @@ TEST_F(CoreTest, StartsOnceAndLeavesNothingForTheNextGame) {
 
 TEST_F(CoreTest, QuittingSaysWhyTheLastSaveCannotBeWritten) {
     UserDataManager::Instance().LoadUserData();
-    EXPECT_EQ(game->Quit(), "");
+    EXPECT_EQ(game->Quit().text, "");
 
     const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
-    EXPECT_THAT(game->Quit(), testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
+    EXPECT_THAT(game->Quit().text, testing::HasSubstr(PreferenceStore::Get().File().string() + ": " + reason));
     std::filesystem::remove(obstacle);
     log.TakeOtherLines();
 }
 
-TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguage) {
+TEST_F(CoreTest, QuittingSaysWhyInThePlayersLanguageAndInEnglish) {
     OptionValues::SetLang(OptionValues::GetGlobalLangNum(SystemLanguage::German));
     const Path obstacle = StartWithTheNextSaveBlocked();
     const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
     const std::string expected =
         TableManager::Instance().GetString("MESSAGE_SAVE_LOST", PreferenceStore::Get().File().string(), reason);
     EXPECT_THAT(expected, testing::HasSubstr("Was seit dem letzten Speichern gespielt wurde, ist verloren."));
-    EXPECT_EQ(game->Quit(), expected);
+    const auto [text, plainText] = game->Quit();
+    EXPECT_EQ(text, expected);
+    // For a system box that cannot draw the player's script.
+    EXPECT_EQ(plainText, fmt::format("Cannot save {}: {}.\nWhat was played since the last save is lost.",
+                                     PreferenceStore::Get().File().string(), reason));
     std::filesystem::remove(obstacle);
     log.TakeOtherLines();
 }
@@ -188,6 +193,27 @@ TEST_F(GameStartTest, StopsOnSettingsThatCannotBeReadAndTouchesNoFile) {
         EXPECT_EQ(FolderListing(data.Root()), before) << settings;
         EXPECT_EQ(ReadFile(data.Root() / "prefs.json"), "{");
     }
+}
+
+// The settings that hold the pass phrase may be on a drive that is not mounted yet: without them, the game would open
+// as a new player over the saved game.
+TEST_F(GameStartTest, StopsOnSettingsThatLinkToAFileThatIsNotThereAndTouchesNoFile) {
+    const TempFolder drive;
+    const Path settings = drive.Write("settings.json", R"({"passphrase": "secret"})");
+    std::filesystem::create_symlink(settings, data.Root() / "settings.json");
+    StartInStage();
+    EndGame();
+    std::filesystem::rename(settings, drive.Root() / "unmounted.json");
+    const auto before = Survey(data.Root());
+    try {
+        StartGame();
+        RunFor(5);
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format("Cannot read {}: it links to {}, which is not there",
+                                            (data.Root() / "settings.json").string(), settings.string()));
+    }
+    EXPECT_EQ(Survey(data.Root()), before);
 }
 
 TEST_F(CoreTest, TheNetworkStartCallsBackWithAndWithoutANetwork) {

@@ -2,6 +2,7 @@
 #include "framework/options/OptionValues.h"
 #include "framework/scenes/SceneLoadManager.h"
 #include "framework/storage/PlayerPrefsExt.h"
+#include "framework/storage/RecoveryNotice.h"
 #include "platform/PreferenceStore.h"
 #include "support/ScreenFixture.h"
 
@@ -60,6 +61,37 @@ TEST_F(RecoveryNoticeTest, SaysInTheLobbyWhichBackupTheGameWentOnFromAndWhereThe
                     12, 1);
         Tap(Notice, "Ok");
         EXPECT_FALSE(IsOpen(Notice));
+    }
+}
+
+TEST_F(RecoveryNoticeTest, SaysThatTheSaveWasMissingWhereItWas) {
+    StartInStage();
+    const struct {
+        SystemLanguage language;
+        std::string fromBackup, anew;
+    } languages[] = {
+        {SystemLanguage::English, "Your save was missing, so the game went on from prefs.backup1.json",
+         "Your save was missing and no backup could be used"},
+        {SystemLanguage::Japanese, "セーブデータが見つからなかったため", "セーブデータが見つからず"},
+    };
+    for (const auto& [language, fromBackup, anew] : languages) {
+        SCOPED_TRACE(fromBackup);
+        OptionValues::SetLang(OptionValues::GetGlobalLangNum(language));
+        EndGame();
+        // The backup has the language too.
+        fs::copy_file(data.Root() / "prefs.json", data.Root() / "prefs.backup1.json",
+                      fs::copy_options::overwrite_existing);
+        fs::remove(data.Root() / "prefs.json");
+
+        StartInLobby();
+        ASSERT_TRUE(IsOpen(Notice));
+        Shot(fmt::format("missing-{}", static_cast<int>(language)));
+        EXPECT_THAT(TextOf(Notice, "Desc"), HasSubstr(fromBackup));
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr("prefs.json is missing; continuing from"));
+        // A player whose file is missing and whose only backup is damaged starts anew.
+        const StoreRecovery lost{.cause = StoreRecovery::Cause::Missing, .backup = 0, .backupAge = {}, .kept = {}};
+        EXPECT_THAT(RecoveryNotice::TextOf(lost), AllOf(HasSubstr(anew), HasSubstr(data.Root().string())));
+        Tap(Notice, "Ok");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/TempFolder.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogWatch.h"
+#include "support/OddFiles.h"
 #include "support/ScratchFileSystem.h"
 
 namespace {
@@ -26,14 +27,39 @@ protected:
         ASSERT_TRUE(store.Flush());
     }
 
-    /// Every file of a folder but the lock, with its contents.
+    /// Everything below a folder but the lock, with its contents or kind.
     static std::map<std::string, std::string> FilesOf(const Path& root) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(root)) {
-            if (entry.path().filename() == "prefs.lock") continue;
-            files[entry.path().filename()] = entry.is_directory() ? "(a folder)" : ReadFile(entry.path()).value_or("");
-        }
+        auto files = Survey(root);
+        files.erase("prefs.lock");
         return files;
+    }
+
+    /// What the store of `root` stopped with, as a message for the player; it is opened in a copy of the process,
+    /// which is given up when it hangs.
+    static std::string RefusalOf(const Path& root) {
+        return InCopy([&] {
+            try {
+                const PreferenceStore store(root, "record");
+                return std::string("(it opened)");
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what());
+            }
+        });
+    }
+
+    /// Runs `check` as a user who may read only what the permissions allow, which the superuser is not.
+    void AsPlainUser(const std::function<void()>& check) {
+        if (geteuid() != 0) return check();
+        std::error_code missing;
+        fs::remove(folder.Root() / "prefs.lock", missing);
+        fs::permissions(folder.Root(), fs::perms::all);
+        EXPECT_EXIT(
+            {
+                if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
+                check();
+                std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "");
     }
 
     /// Saves fail between `breakIt` and `mendIt`: the player is told once, what was saved stays, and the first save
@@ -363,7 +389,7 @@ TEST_F(PreferenceStoreTest, AFileThatIsThereButCannotBeReadStopsTheStoreAndChang
     };
 
     fs::create_directory(file);
-    expectRefused("Is a directory");
+    expectRefused("it is a folder, not a file. Move it away, or put a file in its place.");
     fs::remove(file);
 
     // The drive that the link leads to may not be mounted yet.
@@ -375,37 +401,133 @@ TEST_F(PreferenceStoreTest, AFileThatIsThereButCannotBeReadStopsTheStoreAndChang
 
     folder.Write("prefs.json", R"({"record": "stage 5"})");
     fs::permissions(file, fs::perms::none);
-    if (geteuid() != 0) return expectRefused("Permission denied");
-    // Permissions do not hold back the superuser, so a user who may not read the file tries.
-    fs::remove(folder.Root() / "prefs.lock");
-    fs::permissions(folder.Root(), fs::perms::all);
-    EXPECT_EXIT(
-        {
-            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
-            expectRefused("Permission denied");
-            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
+    AsPlainUser([&] { expectRefused("Permission denied"); });
 }
 
 TEST_F(PreferenceStoreTest, ABackupThatCannotBeReadStopsAStoreWithoutTheRecordAndChangesNothing) {
     // The newest backup may hold a newer record than the one below it.
     folder.Write("prefs.backup2.json", R"({"record": "stage 4"})");
-    const Path backup = folder.Root() / "prefs.backup1.json";
-    fs::create_directory(backup);
-    const std::vector<std::optional<std::string>> stores{std::nullopt, "{}", "{\"record\": \"cut of"};
-    for (const auto& text : stores) {
-        SCOPED_TRACE(text.value_or("missing"));
-        fs::remove(folder.Root() / "prefs.json");
-        if (text) folder.Write("prefs.json", *text);
-        const auto files = FilesOf(folder.Root());
-        EXPECT_THAT([&] { PreferenceStore store(folder.Root(), "record"); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(backup.string() + ": Is a directory")));
-        EXPECT_EQ(FilesOf(folder.Root()), files);
+    const Path backup = folder.Write("prefs.backup1.json", R"({"record": "stage 5"})");
+    fs::permissions(backup, fs::perms::none);
+    AsPlainUser([&] {
+        const std::vector<std::optional<std::string>> stores{std::nullopt, "{}", "{\"record\": \"cut of"};
+        for (const auto& text : stores) {
+            SCOPED_TRACE(text.value_or("missing"));
+            fs::remove(folder.Root() / "prefs.json");
+            if (text) folder.Write("prefs.json", *text);
+            const auto files = FilesOf(folder.Root());
+            EXPECT_THAT([&] { PreferenceStore store(folder.Root(), "record"); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(backup.string() + ": Permission denied")));
+            EXPECT_EQ(FilesOf(folder.Root()), files);
+        }
+
+        folder.Write("prefs.json", R"({"record": "stage 5"})");
+        EXPECT_EQ(PreferenceStore(folder.Root(), "record").GetString("record"), "stage 5") << "which needs no backup";
+    });
+}
+
+// A named pipe would hold the game up for ever, a device could be read without end or replaced by the save, and a
+// folder, a socket or a link that leads nowhere cannot be read: none is a saved game, nor what is left of one.
+TEST_F(PreferenceStoreTest, WhatIsNotAFileStopsTheStoreBeforeItIsOpenedAndChangesNothing) {
+    const Path data = folder.Root() / "data";
+    const Path nodes = folder.Root() / "nodes";
+    fs::create_directories(nodes);
+    std::vector<std::string> skipped;
+    // The file holds the record, so a backup stops the store for what it is, not because the store needs it. The lock
+    // is opened first of all.
+    for (const std::string_view place : {"prefs.json", "prefs.backup2.json", "prefs.lock"}) {
+        for (const OddFile& odd : OddFile::All()) {
+            SCOPED_TRACE(fmt::format("{} as {}", odd.name, place));
+            fs::remove_all(data);
+            folder.Write("data/prefs.json", R"({"record": "stage 5"})");
+            folder.Write("data/prefs.backup1.json", R"({"record": "stage 5"})");
+            folder.Write("data/prefs.backup3.json", R"({"record": "stage 3"})");
+            fs::remove(data / place);
+            if (const std::string why = odd.make(data / place, nodes); !why.empty()) {
+                skipped.push_back(fmt::format("{}: {}", odd.name, why));
+                continue;
+            }
+            const auto before = FilesOf(folder.Root());
+            const std::string refusal = RefusalOf(data);
+            const std::string words = fmt::format(fmt::runtime(odd.words), nodes.string());
+            EXPECT_THAT(refusal, HasSubstr(fmt::format("Cannot read {}: {}", (data / place).string(), words)));
+            EXPECT_THAT(refusal,
+                        HasSubstr(words.starts_with("it links") ? ". Point the link at a file, or remove it."
+                                                                : ". Move it away, or put a file in its place."));
+            auto after = FilesOf(folder.Root());
+            // The lock is taken before the files are looked at, as for any that cannot be read.
+            if (place != "prefs.lock") after.erase("data/prefs.lock");
+            EXPECT_EQ(after, before);
+        }
     }
 
-    folder.Write("prefs.json", R"({"record": "stage 5"})");
-    EXPECT_EQ(PreferenceStore(folder.Root(), "record").GetString("record"), "stage 5") << "which needs no backup";
+    // A backup that leads nowhere may be on a drive that is not mounted yet, as the file may.
+    fs::remove(data / "prefs.lock");  // the last of the odd kinds tried above
+    fs::remove(data / "prefs.backup2.json");
+    fs::create_symlink(folder.Root() / "unmounted/prefs.json", data / "prefs.backup2.json");
+    EXPECT_THAT(RefusalOf(data), HasSubstr(fmt::format("Cannot read {}: it links to {}, which is not there",
+                                                       (data / "prefs.backup2.json").string(),
+                                                       (folder.Root() / "unmounted/prefs.json").string())));
+    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+}
+
+// What the file or its link turns into while the game runs is neither written through nor replaced.
+TEST_F(PreferenceStoreTest, ASaveFailsOverWhatIsNotAFileAndLeavesIt) {
+    const Path nodes = folder.Root() / "nodes";
+    fs::create_directories(nodes);
+    const Path file = folder.Root() / "prefs.json";
+    std::vector<std::string> skipped;
+    for (const OddFile& odd : OddFile::All()) {
+        if (odd.words.find("/dev/") != std::string_view::npos) continue;  // a fault must not reach the system's
+        SCOPED_TRACE(odd.name);
+        std::string why;
+        const auto breakIt = [&] {
+            fs::remove_all(file);
+            why = odd.make(file, nodes);
+        };
+        breakIt();
+        fs::remove_all(file);
+        if (!why.empty()) {
+            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            continue;
+        }
+        ExpectFailingSaves(folder.Root(), breakIt, [&] { fs::remove_all(file); });
+        fs::remove_all(file);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
+}
+
+TEST_F(PreferenceStoreTest, TheBackupsAreNotMovedOverWhatIsNotAFile) {
+    const Path nodes = folder.Root() / "nodes";
+    fs::create_directories(nodes);
+    std::vector<std::string> skipped;
+    for (const OddFile& odd : OddFile::All()) {
+        // A link is replaced as a link, which leaves what it names as it was.
+        if (odd.words.starts_with("it links")) continue;
+        SCOPED_TRACE(odd.name);
+        for (const auto& entry : fs::directory_iterator(folder.Root())) {
+            if (entry.path() != nodes) fs::remove_all(entry.path());
+        }
+        PreferenceStore store(folder.Root(), "record");
+        store.SetString("record", "stage 1");
+        ASSERT_TRUE(store.Flush());
+        Save(store, "a", 11min);
+        // The next save would move the second backup along to the third, and the first over the second.
+        const Path second = store.BackupFile(2);
+        fs::remove(second);
+        if (const std::string why = odd.make(second, nodes); !why.empty()) {
+            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            continue;
+        }
+        const auto before = FilesOf(folder.Root());
+        Save(store, "b", 11min);
+        EXPECT_THAT(log.TakeOtherLines(), HasSubstr(fmt::format("Cannot back up to {}", second.string())));
+        auto after = FilesOf(folder.Root());
+        EXPECT_THAT(after["prefs.json"], HasSubstr("\"b\"")) << "the save itself is made";
+        after["prefs.json"] = before.at("prefs.json");
+        EXPECT_EQ(after, before);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
 }
 
 TEST_F(PreferenceStoreTest, WritesInTheBackgroundAtMostOneWriteBehindAndLosesNothingOnClosing) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Screens.h"
 #include "drive/Script.h"
 #include "framework/Game.h"
 #include "framework/storage/PlayerPrefsExt.h"
@@ -51,13 +52,27 @@ Json ValueAt(std::string_view path) {
     return Follow(record, path, false);
 }
 
-/// JSON, or a remembered number with an optional offset: "$gold", "$gold-120".
+/// A remembered number, "$gold", or a number.
+double Term(const Script& script, std::string_view text) {
+    if (!text.starts_with('$')) return Arguments(text).Take<double>();
+    const auto remembered = script.remembered.find(std::string(text.substr(1)));
+    if (remembered == script.remembered.end()) throw StepFailure(fmt::format("nothing is remembered as {}", text));
+    return remembered->second;
+}
+
+/// JSON, or a sum that begins with a remembered number: "$gold", "$gold-120", "$gold+$earned+1".
 Json Expected(const Script& script, const std::string& text) {
     if (!text.starts_with('$')) return Json::parse(text);
-    const size_t sign = std::min(text.find_first_of("+-"), text.size());
-    const auto remembered = script.remembered.find(text.substr(1, sign - 1));
-    if (remembered == script.remembered.end()) throw StepFailure("nothing is remembered as " + text);
-    return remembered->second + (sign < text.size() ? Arguments(text.substr(sign)).Take<double>() : 0);
+    double sum = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find_first_of("+-", start + 1), text.size());
+        std::string_view term = std::string_view(text).substr(start, end - start);
+        const double sign = term.starts_with('-') ? -1 : 1;
+        if (term.starts_with('+') || term.starts_with('-')) term.remove_prefix(1);
+        sum += sign * Term(script, term);
+        start = end;
+    }
+    return sum;
 }
 
 void ExpectRecord(Script& script, Arguments& arguments) {
@@ -71,8 +86,17 @@ void ExpectRecord(Script& script, Arguments& arguments) {
     if (!holds.at(relation)) throw StepFailure(fmt::format("it is {}, against {}", value.dump(), expected.dump()));
 }
 
+/// A number of the record, or the number that a node of a screen shows.
 void Remember(Script& script, Arguments& arguments) {
     const std::string name = arguments.Word();
+    if (const auto screen = EnumFromName<eUIType>(Arguments(arguments).Word())) {
+        arguments.Word();
+        const std::string text = TextOf(NodeOf(*screen, arguments.Word()));
+        double shown = 0;
+        if (!Parse(text, shown)) throw StepFailure(fmt::format("it reads \"{}\", which is no number", text));
+        script.remembered[name] = shown;
+        return;
+    }
     script.remembered[name] = ValueAt(arguments.Word()).get<double>();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/UIMono.h"
 #include "ui/hud/DamageNumber.h"
@@ -68,15 +67,6 @@ void Hold(Script& script, Arguments& arguments) {
 void Drag(Script& script, Arguments& arguments) {
     const Vec2 from = TakePoint(arguments);
     script.session.finger.Drag(from, TakePoint(arguments));
-}
-
-/// The texts that show on and below a node.
-std::string TextOf(const Node& node) {
-    std::vector<std::string_view> texts;
-    for (const Label* label : node.AllBelow<Label>()) {
-        if (label->IsLive() && !label->Text().empty()) texts.push_back(label->Text());
-    }
-    return fmt::to_string(fmt::join(texts, " | "));
 }
 
 bool IsShowing(Arguments& arguments) {

@@ -5,6 +5,7 @@
 #include "drive/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
 #include "ui/UIManager.h"
 #include "ui/UIMono.h"
 
@@ -30,6 +31,14 @@ std::string OpenScreenNames() {
     std::vector<std::string_view> names;
     for (const eUIType type : OpenScreens()) names.push_back(EnumName(type));
     return fmt::to_string(fmt::join(names, " "));
+}
+
+std::string TextOf(const Node& node) {
+    std::vector<std::string_view> texts;
+    for (const Label* label : node.AllBelow<Label>()) {
+        if (label->IsLive() && !label->Text().empty()) texts.push_back(label->Text());
+    }
+    return fmt::to_string(fmt::join(texts, " | "));
 }
 
 bool TakesTaps(eUIType type) {

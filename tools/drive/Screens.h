@@ -16,6 +16,8 @@ UIMono* OpenScreen(eUIType type);
 /// In the order of the enumeration.
 std::vector<eUIType> OpenScreens();
 std::string OpenScreenNames();
+/// The texts that show on and below a node.
+std::string TextOf(const Node& node);
 /// The screen is showing, has finished opening, and no loading screen lies over it.
 bool TakesTaps(eUIType type);
 

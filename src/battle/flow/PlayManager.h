@@ -78,6 +78,8 @@ public:
     void LeaveGame();
     /// Settles a defeat: the in-battle gold, doubled for an ad, is paid in the next lobby. Only the first call counts.
     void OnReward(bool isAds);
+    /// The game ends: stores the record, with the gold of a defeat that is not settled yet, paid once.
+    void SaveOnQuit();
     /// The rewards have been seen: goes on to the stage scene.
     void OnEndReward();
     void GotoLobby();
@@ -168,6 +170,8 @@ private:
 
     void Win();
     void Lose();
+    /// False when there is no defeat, or it is settled already.
+    bool SettleDefeat(bool isAds);
     void SwitchMode(eSceneType scene, const char* parameter);
 
     /// Tells the player when own gold falls short.

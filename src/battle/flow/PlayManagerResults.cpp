@@ -65,16 +65,28 @@ void PlayManager::LeaveGame() {
 }
 
 void PlayManager::OnReward(bool isAds) {
-    if (_gameStateType != eGameStateType::FAIL || std::exchange(_isDefeatSettled, true)) return;
-
-    BattleScreens::LandAll();
-    _waitingPayout = std::exchange(InGameGetGold, 0) * (isAds ? 2 : 1);
+    if (!SettleDefeat(isAds)) return;
 
     if (StageTable->SceneType() == eSceneType::Stage && IsMiddleRewardDue()) {
         ScreenLink::OpenReward(eResultType::NORMAL, GrantMiddleReward());
     } else {
         SceneLoadManager::Instance().LoadScene(StageTable->SceneType(), true, "");
     }
+}
+
+void PlayManager::SaveOnQuit() {
+    // The fail popup promises the gold that was earned, and the game may end before the player chooses. It is kept as
+    // closing the popup keeps it, without the ad's doubling. A middle reward that is due stays due: the stage's clear
+    // pays it as well.
+    SettleDefeat(false);
+    SaveData(true);
+}
+
+bool PlayManager::SettleDefeat(bool isAds) {
+    if (_gameStateType != eGameStateType::FAIL || std::exchange(_isDefeatSettled, true)) return false;
+    BattleScreens::LandAll();
+    _waitingPayout = std::exchange(InGameGetGold, 0) * (isAds ? 2 : 1);
+    return true;
 }
 
 void PlayManager::OnEndReward() {

@@ -89,6 +89,11 @@ void Settings::MergeContent(const Path& file) {
 }
 
 void Settings::MergeOverrides(const Path& file) {
+    // Settings on a drive that is not mounted yet are not missing ones, and what is not a file is only looked at.
+    if (const std::string reason = NotAFileReason(file); !reason.empty()) {
+        _refusal = fmt::format("Cannot read {}: {}", file.string(), reason);
+        return;
+    }
     std::error_code error;
     auto text = ReadFile(file, error);
     if (!text) {

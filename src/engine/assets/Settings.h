@@ -14,9 +14,9 @@
 /// keys, and single members of those that are objects.
 ///
 /// The data folder's file names where the game saves and the pass phrase of the saved game, so it is taken whole or not
-/// at all: one that is there but cannot be read, does not parse, or gives a key of the content's file a value of
-/// another kind is left out and refused, and the game does not start on it. The content's file is the game's own, and
-/// a fault in it is only reported.
+/// at all: one that is there but cannot be read, is not a file, links to one that is not there, does not parse, or
+/// gives a key of the content's file a value of another kind is left out and refused, and the game does not start on
+/// it. The content's file is the game's own, and a fault in it is only reported.
 class Settings : public Service<Settings> {
 public:
     Settings(const Path& contentFolder, const Path& dataFolder);

@@ -4,9 +4,20 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::string_view KindNames[] = {"", "a named pipe", "a socket", "a device"};
+
+class NotAFileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "not a file"; }
+    std::string message(int kind) const override {
+        return fmt::format("there is {} where the file should be", KindNames[kind]);
+    }
+};
 
 class Descriptor {
 public:
@@ -25,8 +36,27 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// Nothing for a regular file; otherwise what it is, a folder as the system says it. A link is none of these: the
+/// caller looks past it.
+std::error_code KindOf(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (S_ISFIFO(status.st_mode)) return NotAFile::NamedPipe;
+    if (S_ISSOCK(status.st_mode)) return NotAFile::Socket;
+    return NotAFile::Device;
+}
+
+/// "a named pipe" and the like, for the player; empty for a regular file.
+std::string_view KindNameOf(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    return KindNames[KindOf(status).value()];
+}
+
 std::error_code WriteAndSync(const Path& file, std::string_view contents) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // The temporary file is made anew, so that what an interrupted write left there is never written through.
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL);
     if (out < 0) return LastError();
     while (!contents.empty()) {
         const ssize_t written = write(out, contents.data(), contents.size());
@@ -38,6 +68,11 @@ std::error_code WriteAndSync(const Path& file, std::string_view contents) {
 
 }  // namespace
 
+std::error_code make_error_code(NotAFile kind) {
+    static const NotAFileErrors errors;
+    return {static_cast<int>(kind), errors};
+}
+
 std::optional<std::string> ReadFile(const Path& file) {
     std::error_code ignored;
     return ReadFile(file, ignored);
@@ -45,11 +80,16 @@ std::optional<std::string> ReadFile(const Path& file) {
 
 std::optional<std::string> ReadFile(const Path& file, std::error_code& error) {
     error.clear();
-    const Descriptor in(file, O_RDONLY);
-    if (in < 0) {
-        error = LastError();
-        return std::nullopt;
-    }
+    // It is looked at before it is opened, since opening a named pipe waits for a writer, and again once it is open,
+    // for what may have been put in its place between the two.
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) error = LastError();
+    if (!error) error = KindOf(status);
+    if (error) return std::nullopt;
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK);
+    if (in < 0 || fstat(in, &status) != 0) error = LastError();
+    if (!error) error = KindOf(status);
+    if (error) return std::nullopt;
     std::string contents;
     char buffer[1 << 16];
     while (const ssize_t count = read(in, buffer, sizeof buffer)) {
@@ -68,6 +108,7 @@ std::error_code WriteFileAtomically(const Path& file, std::string_view contents)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) error = WriteAndSync(temporary, contents);
+    if (!error) error = MayReplace(file);
     if (!error) std::filesystem::rename(temporary, file, error);
     if (error) {
         unlink(temporary.c_str());
@@ -76,6 +117,49 @@ std::error_code WriteFileAtomically(const Path& file, std::string_view contents)
     // Some file systems cannot sync a folder. The new contents are in place all the same.
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));
     return {};
+}
+
+std::error_code MayReplace(const Path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
+    return S_ISLNK(status.st_mode) ? std::error_code() : KindOf(status);
+}
+
+Path LinkEnd(const Path& file, std::error_code& error) {
+    constexpr int MaxLinks = 40;  // as the system follows
+    error.clear();
+    Path end = file;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(end.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return end;
+        if (links == MaxLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return end;
+        }
+        const Path next = std::filesystem::read_symlink(end, error);
+        if (error) return end;
+        end = end.parent_path() / next;
+    }
+}
+
+std::string NotAFileReason(const Path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return {};
+    if (!S_ISLNK(status.st_mode)) {
+        const std::string_view kind = KindNameOf(status);
+        return kind.empty() ? "" : fmt::format("it is {}, not a file. Move it away, or put a file in its place.", kind);
+    }
+    std::error_code error;
+    const Path end = LinkEnd(file, error);
+    if (error) return {};
+    if (lstat(end.c_str(), &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return {};
+        return fmt::format("it links to {}, which is not there", end.string());
+    }
+    const std::string_view kind = KindNameOf(status);
+    if (kind.empty()) return {};
+    return fmt::format("it links to {}, which is {}, not a file. Point the link at a file, or remove it.", end.string(),
+                       kind);
 }
 
 std::vector<Path> FilesBelow(const Path& folder, std::string_view extension) {

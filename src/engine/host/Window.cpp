@@ -13,9 +13,11 @@
 #include "engine/Engine.h"
 #include "engine/base/Parse.h"
 #include "engine/host/Display.h"
+#include "engine/host/DisplayLoss.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/LibraryLog.h"
+#include "engine/host/SystemBox.h"
 
 namespace {
 
@@ -143,6 +145,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
     if (!offscreen) {
         SDL_SetWindowMinimumSize(window->_window, 180, 320);
         QuitOnHangUp();
+        DisplayLoss::Watch(window->_window);
     }
     SDL_GL_SetSwapInterval(1);
     KeepDriverLoaded();
@@ -150,6 +153,8 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, bool
 }
 
 Window::~Window() {
+    // A lost display takes its windows with it, and a call on one that is gone can crash the driver.
+    if (DisplayLoss::IsLost()) return;
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -161,12 +166,10 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
-void Window::ShowError(const std::string& title, const std::string& text) const {
+void Window::ShowError(const std::string& title, const std::string& text, const std::string& plainText) const {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0) {
-        Log::Notice("Cannot show a message box: {}", SDL_GetError());
-    }
+    if (driver == "offscreen" || driver == "dummy" || DisplayLoss::IsLost()) return;
+    SystemBox::Show(title, text, plainText);
 }
 
 void Window::Run() {
@@ -178,18 +181,23 @@ void Window::Run() {
         return Seconds(now - std::exchange(last, now)).count();
     };
 
-    while (!host.IsQuitRequested()) {
+    while (!host.IsQuitRequested() && !DisplayLoss::IsLost()) {
         if (host.IsPaused()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(IdleWaitMilliseconds));
             Engine::Get().Idle(takeElapsed());
         }
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
         if (isHungUp) host.RequestQuit();
+        // Xlib finds a lost display in whichever call reaches it next: looking for events, the driver as it draws, or
+        // showing the frame. A frame drawn after that is not shown, which would crash the driver.
+        if (DisplayLoss::IsLost()) break;
         if (host.IsPaused()) continue;
 
         Display::Get().SetWindowSize(PixelSize());
         Engine::Get().RunFrame(takeElapsed(), Engine::Drawing::On);
+        if (DisplayLoss::IsLost()) break;
         SDL_GL_SwapWindow(_window);
+        if (DisplayLoss::IsLost()) break;
         ApplyWishes();
 
         // Due times are kept on a fixed grid, so a late wake-up or a wait for vsync does not lower the rate.

@@ -23,9 +23,11 @@ public:
     ~Window();
 
     Vec2 PixelSize() const;
-    /// Shows an error in a message box over the window, and returns once it is closed. Nothing shows without a display.
-    void ShowError(const std::string& title, const std::string& text) const;
-    /// Runs the engine's frames, at no more than the host's frame rate, until the application is asked to quit.
+    /// Shows an error in the system's message box, and returns once it is closed. `plainText`, the same in English, is
+    /// shown where the box cannot draw `text`. Nothing shows without a display.
+    void ShowError(const std::string& title, const std::string& text, const std::string& plainText = {}) const;
+    /// Runs the engine's frames, at no more than the host's frame rate, until the application is asked to quit or the
+    /// window's display is lost (`DisplayLoss`).
     void Run();
 
 private:

@@ -105,7 +105,7 @@ void Core::OnApplicationPause(bool pause) {
 
 // The engine then destroys the scene, and the core last, so the managers are still there for every node that goes.
 void Core::OnApplicationQuit() {
-    if (PlayManager::IsLoad()) PlayManager::Instance().SaveData(true);
+    if (PlayManager::IsLoad()) PlayManager::Instance().SaveOnQuit();
     if (UserDataManager::IsLoad()) UserDataManager::Instance().LocalPushCtr->Register();
     Log::Debug("save and Quit");
 }

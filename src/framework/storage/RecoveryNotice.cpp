@@ -50,9 +50,14 @@ void RecoveryNotice::OnFrame() {
 std::string RecoveryNotice::TextOf(const StoreRecovery& recovery) {
     const TableManager& tables = TableManager::Instance();
     const PreferenceStore& store = PreferenceStore::Get();
-    if (!recovery.backup) return tables.GetString("MESSAGE_LOAD_ANEW", store.Folder().string());
+    // A missing file leaves nothing to keep.
+    const bool isMissing = recovery.cause == StoreRecovery::Cause::Missing;
+    if (!recovery.backup) {
+        return tables.GetString(isMissing ? "MESSAGE_LOAD_MISSING_ANEW" : "MESSAGE_LOAD_ANEW", store.Folder().string());
+    }
     const std::string backup = store.BackupFile(recovery.backup).filename().string();
     const std::string age = AgeText(recovery.backupAge);
+    if (isMissing) return tables.GetString("MESSAGE_LOAD_MISSING", backup, age);
     if (recovery.kept.empty()) return tables.GetString("MESSAGE_LOAD_BACKUP", backup, age);
     return tables.GetString("MESSAGE_LOAD_BACKUP_KEPT", backup, age, recovery.kept.string());
 }

@@ -3,9 +3,9 @@
 #include "engine/base/Object.h"
 #include "platform/StoreRecovery.h"
 
-/// Tells the player, once the lobby is up, that the saved game could not be read: which backup the game went on from
-/// and how old it was, or that the game starts anew; and where the damaged file is kept. A player who had nothing to
-/// lose is told nothing.
+/// Tells the player, once the lobby is up, that the saved game was missing or could not be read: which backup the game
+/// went on from and how old it was, or that the game starts anew; and where the damaged file is kept. A player who had
+/// nothing to lose is told nothing.
 class RecoveryNotice final : public Object {
 public:
     /// Takes what the store found when it opened, and listens for an entry that it recovers later.

@@ -4,9 +4,11 @@
 
 #include "engine/assets/Settings.h"
 #include "support/EngineFixture.h"
+#include "support/OddFiles.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 class SettingsTest : public EngineFixture {
@@ -60,7 +62,43 @@ TEST_F(SettingsTest, RefusesTheDataFoldersFileWholeWhereItCannotBeTakenAsItStand
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     Restart();
-    EXPECT_EQ(Settings::Get().Refusal(), fmt::format("Cannot read {}: Is a directory", file.string()));
+    EXPECT_EQ(Settings::Get().Refusal(),
+              fmt::format("Cannot read {}: it is a folder, not a file. Move it away, or put a file in its place.",
+                          file.string()));
+}
+
+// A named pipe would hold the game up for ever and a device could be read without end; a link that leads nowhere may
+// lead to a drive that is not mounted yet, and taken as no settings it would open another saved game.
+TEST_F(SettingsTest, RefusesWhatIsNotAFileWithoutOpeningItAndChangesNothing) {
+    const Path file = data.Root() / "settings.json";
+    const TempFolder nodes;
+    const auto refusal = [&] { return InCopy([&] { return Settings(content.Root(), data.Root()).Refusal(); }); };
+    const auto survey = [&] { return std::pair(Survey(data.Root()), Survey(nodes.Root())); };
+    std::vector<std::string> skipped;
+    for (const OddFile& odd : OddFile::All()) {
+        SCOPED_TRACE(odd.name);
+        fs::remove_all(file);
+        if (const std::string why = odd.make(file, nodes.Root()); !why.empty()) {
+            skipped.push_back(fmt::format("{}: {}", odd.name, why));
+            continue;
+        }
+        const auto before = survey();
+        const std::string words = fmt::format(fmt::runtime(odd.words), nodes.Root().string());
+        const std::string_view advice = words.starts_with("it links") ? "Point the link at a file, or remove it."
+                                                                      : "Move it away, or put a file in its place.";
+        EXPECT_EQ(refusal(), fmt::format("Cannot read {}: {}. {}", file.string(), words, advice));
+        EXPECT_EQ(survey(), before);
+    }
+
+    for (const Path& nowhere : {data.Root() / "unmounted/settings.json", data.Root() / "settings.gone.json"}) {
+        fs::remove_all(file);
+        fs::create_symlink(nowhere, file);
+        const auto before = survey();
+        EXPECT_EQ(refusal(),
+                  fmt::format("Cannot read {}: it links to {}, which is not there", file.string(), nowhere.string()));
+        EXPECT_EQ(survey(), before);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried: " << fmt::format("{}", fmt::join(skipped, "; "));
 }
 
 }  // namespace

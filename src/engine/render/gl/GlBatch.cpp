@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/Log.h"
+#include "engine/host/DisplayLoss.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -165,13 +166,22 @@ GlBatch::GlBatch() {
 }
 
 GlBatch::~GlBatch() {
+    if (DisplayLoss::IsLost()) {
+        _textures.Abandon();
+        return;
+    }
     glDeleteSync(static_cast<GLsync>(_lastFrame));
     for (GLuint program : _programs) glDeleteProgram(program);
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
+// Once the window's display has gone, the driver's idea of the window is not to be trusted: the size that it asks the
+// display for as it next draws comes back undefined, and rasterising into a window of that size crashes it. From then
+// on nothing more is sent to the driver, not even the deletion of what it holds, which goes with the process. Xlib
+// finds the loss inside whichever call reaches the display first, often the first clear of a frame.
 void GlBatch::BeginFrame(const Rect& view, Color background) {
+    if (DisplayLoss::IsLost()) return;
     _drawCalls = 0;
     _viewSize = view.Size();
     _textures.NextFrame();
@@ -221,6 +231,7 @@ void GlBatch::UseProgram(RunShading shading) {
 }
 
 void GlBatch::Flush() {
+    if (DisplayLoss::IsLost()) return Forget();
     HideCovered(_polygons, _vertices);
     struct Call {
         const Texture* texture;
@@ -260,6 +271,10 @@ void GlBatch::Flush() {
                        reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)));
         ++_drawCalls;
     }
+    Forget();
+}
+
+void GlBatch::Forget() {
     _vertices.clear();
     _polygons.clear();
     _runs.clear();
@@ -270,12 +285,17 @@ void GlBatch::Flush() {
 // swap makes it wait, so frames that are drawn and not shown would pile up there by the dozen.
 void GlBatch::EndFrame() {
     Flush();
+    if (DisplayLoss::IsLost()) return;
     if (const auto last = static_cast<GLsync>(std::exchange(_lastFrame, nullptr))) {
         glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, MaxFrameWait);
         glDeleteSync(last);
     }
     _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+}
+
+void GlBatch::DropUndrawnTextures() {
+    if (!DisplayLoss::IsLost()) _textures.DropUndrawn();
 }
 
 Screenshot GlBatch::Read(const Rect& view) {

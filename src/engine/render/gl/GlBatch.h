@@ -49,7 +49,8 @@ std::optional<UvSlope> UvSlopeOf(const Vertex& a, const Vertex& b, const Vertex&
 float TextureLevel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 textureSize);
 
 /// The OpenGL side of the `Renderer`: gathers a frame's polygons and sends them to the GPU, a draw call for each run of
-/// polygons that use one texture. Needs a current context all its life.
+/// polygons that use one texture. Needs a current context all its life, and sends nothing once the window's display is
+/// lost (`DisplayLoss`).
 ///
 /// It is made for software rasterisers, which pay for every pixel: each pixel reads its one texture once, at a level
 /// worked out for the whole triangle here rather than from derivatives at every pixel, and what a later polygon paints
@@ -69,7 +70,7 @@ public:
     void EndFrame();
     Screenshot Read(const Rect& view);
     /// Lets go of the GPU's copies of the textures that the frame did not draw.
-    void DropUndrawnTextures() { _textures.DropUndrawn(); }
+    void DropUndrawnTextures();
     int TexturesOnGpu() const { return _textures.Count(); }
 
     int DrawCalls() const { return _drawCalls; }
@@ -83,6 +84,8 @@ private:
     };
 
     void UseProgram(RunShading shading);
+    /// Lets go of what was gathered since the last flush.
+    void Forget();
 
     GlTextures _textures;
     std::vector<BatchVertex> _vertices;

@@ -25,6 +25,8 @@ public:
     int Count() const { return static_cast<int>(_copies.size()); }
     /// Drops every copy that the frame just drawn did not use.
     void DropUndrawn();
+    /// Forgets every copy without asking the driver to delete it, for a driver that may no longer be called.
+    void Abandon() { _copies.clear(); }
 
 private:
     struct Copy {
