@@ -5,11 +5,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/time/Time.h"
 
 namespace {
 
-constexpr int IdleFrames = 600;   // ten seconds at 60 frames a second
+// A copy goes once it has gone undrawn this long. It is counted in seconds rather than frames: a busy machine draws far
+// fewer than 60 frames a second, and 600 frames kept the pages of a screen that had gone for several times as long.
+constexpr double IdleSeconds = 10;
 constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
+
+/// Real time as the frames see it: the engine's clock, which tools and tests drive, or 60 frames a second without one.
+double SecondsAt(int64_t frame) {
+    return Time::Exists() ? Time::Real() : frame / 60.0;
+}
 
 std::string NameOf(const Texture& texture, const std::filesystem::path& file) {
     if (file.empty()) return fmt::format("a canvas of {}x{}", texture.Width(), texture.Height());
@@ -34,6 +42,7 @@ void GlTextures::Bind(const Texture& texture, int unit) {
     const auto [entry, isNew] = _copies.try_emplace(texture._id);
     Copy& copy = entry->second;
     copy.lastFrame = _frame;
+    copy.lastSeconds = _seconds;
     if (isNew) glGenTextures(1, &copy.name);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -59,7 +68,10 @@ bool GlTextures::IsStale(const Texture& texture) {
 
 void GlTextures::NextFrame() {
     ++_frame;
-    DropWhere([this](const Copy& copy) { return _frame - copy.lastFrame > IdleFrames; });
+    _seconds = SecondsAt(_frame);
+    // What the last frame drew stays, however long ago that was, as after the window was hidden a while.
+    DropWhere(
+        [this](const Copy& copy) { return _frame - copy.lastFrame > 1 && _seconds - copy.lastSeconds > IdleSeconds; });
 }
 
 void GlTextures::DropUndrawn() {
