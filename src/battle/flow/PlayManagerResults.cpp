@@ -4,6 +4,7 @@
 #include "battle/field/UnitManager.h"
 #include "battle/flow/BattleScreens.h"
 #include "battle/flow/PlayManager.h"
+#include "engine/render/Renderer.h"
 #include "framework/events/JobManager.h"
 #include "framework/options/LocalGameData.h"
 #include "framework/scenes/SceneLoadManager.h"
@@ -50,6 +51,9 @@ bool PlayManager::OnEndGame(bool isVictory) {
     JobManager::Instance().AllClear();
     Cam->Release();
     isVictory ? Win() : Lose();
+    // The battle is over. The pages that this frame does not draw, such as those of what the result's panel hides, go
+    // now rather than stay beside the result's own until the next scene.
+    if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleScreens.h"
 #include "battle/flow/BoxObjects.h"
 #include "battle/flow/PlayManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/JobManager.h"
 #include "framework/events/ObserverManager.h"
@@ -130,6 +131,9 @@ void PlayManager::OnStartGame() {
     Cam->OnPlayCam();
     BattleScreens::OpenBattle();
     UnitManager::Instance().OnStartGame();
+    // The lobby and its popups have gone. Their pages go at the end of the battle's first frame rather than lie beside
+    // the battle's own until they have gone undrawn for a while.
+    if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
 
     // Still in the lobby state, so that the boxes are stored.
     SaveData(true);

@@ -199,6 +199,31 @@ TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReportedAndClear) 
     EXPECT_THAT(Shoot().At({45, 80}), IsRgb(1, 0, 0));
 }
 
+TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesTheyHeld) {
+    content.Write("art/U/Sky.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
+                  "width='75' height='75'/></svg>");
+    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    OpenWindow();
+    // Sixty frames a second, and ten.
+    for (const double frame : {FrameSeconds, 0.1}) {
+        Restart();
+        SpawnCamera();
+        Spawn("<SpriteRenderer Sprite='T/Red'/>");
+        Node& sky = Spawn("<SpriteRenderer Sprite='U/Sky'/>");
+        const auto run = [&](double seconds) {
+            for (int frames = int(std::lround(seconds / frame)); frames > 0; --frames) {
+                engine->RunFrame(frame, Engine::Drawing::On);
+            }
+            return Renderer::Get().TexturesOnGpu();
+        };
+        EXPECT_EQ(run(frame), 2);
+        sky.SetActive(false);
+        EXPECT_EQ(run(9.5), 2) << frame;
+        EXPECT_EQ(run(1), 1) << frame;
+    }
+}
+
 TEST_F(RendererTest, PagesThatAFrameLeftUndrawnAreDroppedWhenAskedAndReadAgainWhenNextDrawn) {
     // A second atlas, for a second page.
     content.Write("art/U/Sky.svg",

@@ -3,12 +3,34 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/time/Time.h"
 
 namespace {
 
-constexpr int IdleFrames = 600;   // ten seconds at 60 frames a second
+// A copy goes once it has gone undrawn this long. It is counted in seconds rather than frames: a busy machine draws far
+// fewer than 60 frames a second, and 600 frames kept the pages of a screen that had gone for several times as long.
+constexpr double IdleSeconds = 10;
 constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
+
+/// Real time as the frames see it: the engine's clock, which tools and tests drive, or 60 frames a second without one.
+double SecondsAt(int64_t frame) {
+    return Time::Exists() ? Time::Real() : frame / 60.0;
+}
+
+std::string NameOf(const Texture& texture, const std::filesystem::path& file) {
+    if (file.empty()) return fmt::format("a canvas of {}x{}", texture.Width(), texture.Height());
+    return (file.parent_path().filename() / file.filename()).string();
+}
+
+int64_t BytesOf(const Texture& texture) {
+    const int64_t texels = int64_t(texture.Width()) * texture.Height();
+    if (texture.IsSingleChannel()) return texels;
+    int64_t bytes = 0;
+    for (int level = 0; level < PageMipLevels; ++level) bytes += (texels >> (2 * level)) * 4;
+    return bytes;
+}
 
 }  // namespace
 
@@ -20,10 +42,18 @@ void GlTextures::Bind(const Texture& texture, int unit) {
     const auto [entry, isNew] = _copies.try_emplace(texture._id);
     Copy& copy = entry->second;
     copy.lastFrame = _frame;
+    copy.lastSeconds = _seconds;
     if (isNew) glGenTextures(1, &copy.name);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (isNew) Upload(texture);
+    if (isNew) {
+        Upload(texture);
+        copy.what = NameOf(texture, texture._file);
+        copy.bytes = BytesOf(texture);
+        _bytes += copy.bytes;
+        Log::Debug("GPU: {} in, {:.1f} MB; {} copies hold {:.1f} MB", copy.what, copy.bytes / 1e6, _copies.size(),
+                   _bytes / 1e6);
+    }
 
     if (IsStale(texture)) {
         const auto [first, end] = std::exchange(texture._staleRows, {});
@@ -38,7 +68,10 @@ bool GlTextures::IsStale(const Texture& texture) {
 
 void GlTextures::NextFrame() {
     ++_frame;
-    DropWhere([this](const Copy& copy) { return _frame - copy.lastFrame > IdleFrames; });
+    _seconds = SecondsAt(_frame);
+    // What the last frame drew stays, however long ago that was, as after the window was hidden a while.
+    DropWhere(
+        [this](const Copy& copy) { return _frame - copy.lastFrame > 1 && _seconds - copy.lastSeconds > IdleSeconds; });
 }
 
 void GlTextures::DropUndrawn() {
@@ -47,12 +80,17 @@ void GlTextures::DropUndrawn() {
 
 void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
     const size_t before = _copies.size();
+    std::string gone;
     std::erase_if(_copies, [&](const auto& entry) {
-        if (!isDone(entry.second)) return false;
-        glDeleteTextures(1, &entry.second.name);
+        const Copy& copy = entry.second;
+        if (!isDone(copy)) return false;
+        glDeleteTextures(1, &copy.name);
+        _bytes -= copy.bytes;
+        if (Log::ShowsDiagnostics()) gone += fmt::format(" {} ({:.1f} MB)", copy.what, copy.bytes / 1e6);
         return true;
     });
     if (_copies.size() == before) return;
+    Log::Debug("GPU: out{}; {} copies hold {:.1f} MB", gone, _copies.size(), _bytes / 1e6);
 #ifdef __GLIBC__
     // The heap's top is not given back of its own accord while a window is open (Window.cpp), and the room that a
     // driver's smaller blocks leave below it never is. Pages go when what drew them has gone, so it is given back then.

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 class Texture;
 
-/// The GPU's copies of textures: made when one is first drawn, and dropped once it has long gone undrawn. A software
-/// driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go.
+/// The GPU's copies of textures: made when one is first drawn, and dropped once it has gone undrawn for ten seconds. A
+/// software driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go.
+/// Each copy that is made or dropped is a diagnostic line, with the bytes that the copies then hold.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -30,6 +32,9 @@ private:
     struct Copy {
         unsigned name = 0;
         int64_t lastFrame = 0;
+        double lastSeconds = 0;  // of the engine's real time, at that frame
+        std::string what;        // for the log
+        int64_t bytes = 0;
     };
 
     static void Upload(const Texture& texture);
@@ -38,4 +43,6 @@ private:
 
     std::unordered_map<uint64_t, Copy> _copies;  // by texture id
     int64_t _frame = 0;
+    double _seconds = 0;  // at the start of this frame
+    int64_t _bytes = 0;   // of all the copies, their smaller levels included
 };
