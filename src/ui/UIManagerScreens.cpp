@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/render/Renderer.h"
 #include "framework/assets/Resource.h"
 #include "player/UserDataManager.h"
 #include "player/tutorial/TutorialManager.h"
@@ -129,7 +130,12 @@ bool UIManager::IsActivate(eUIType type) const {
 void UIManager::OnDeactiveUI(const UIMono& mono) {
     std::erase(ABB, mono.UIType());
     const eCanvasType layer = mono.CanvasType();
-    if (layer == eCanvasType::Popup) return OfferNextPopup();
+    if (layer == eCanvasType::Popup) {
+        // A popup's pages, such as the prizes and chests of the daily gifts, go with the first frame that no longer
+        // draws them, rather than lie beside those of what comes next until they have gone undrawn for a while.
+        if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
+        return OfferNextPopup();
+    }
 
     // Screens of other layers may lie between the two: a popup that opened while this screen was loading, or those
     // through which the tutorial overlay leads the player.
