@@ -1,5 +1,10 @@
+#include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <fstream>
 #include <ranges>
+
+#include <unistd.h>
 
 #include "ArtFixture.h"
 #include "engine/render/gl/GlBatch.h"
@@ -222,6 +227,43 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
         EXPECT_EQ(run(9.5), 2) << frame;
         EXPECT_EQ(run(1), 1) << frame;
     }
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// Of the whole process, in bytes.
+int64_t ResidentBytes() {
+    int64_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+#endif
+
+TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    OpenWindow();
+    SpawnCamera();
+    Spawn("<SpriteRenderer Sprite='T/Red'/>");
+    const auto run = [&](double seconds) {
+        for (int frames = int(std::lround(seconds / FrameSeconds)); frames > 0; --frames) {
+            engine->RunFrame(FrameSeconds, Engine::Drawing::On);
+        }
+    };
+    run(11);
+    // 24 MB in blocks that the heap serves, as a battle's driver frees them as it goes.
+    constexpr size_t Block = 256 << 10, Blocks = 96;
+    std::vector<char*> blocks;
+    for (size_t index = 0; index < Blocks; ++index) blocks.push_back(static_cast<char*>(std::malloc(Block)));
+    for (char* block : blocks) std::memset(block, 1, Block);
+    const int64_t withBlocks = ResidentBytes();
+    for (char* block : blocks) std::free(block);
+    EXPECT_GT(ResidentBytes(), withBlocks - int64_t(Blocks * Block) / 2) << "the heap gave the room back at once";
+    const int pages = Renderer::Get().TexturesOnGpu();
+    run(11);
+    EXPECT_LT(ResidentBytes(), withBlocks - int64_t(Blocks * Block) / 2);
+    EXPECT_EQ(Renderer::Get().TexturesOnGpu(), pages);
+#else
+    GTEST_SKIP() << "this heap is not the C library's";
+#endif
 }
 
 TEST_F(RendererTest, PagesThatAFrameLeftUndrawnAreDroppedWhenAskedAndReadAgainWhenNextDrawn) {

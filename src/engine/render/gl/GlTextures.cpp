@@ -12,6 +12,8 @@ namespace {
 // A copy goes once it has gone undrawn this long. It is counted in seconds rather than frames: a busy machine draws far
 // fewer than 60 frames a second, and 600 frames kept the pages of a screen that had gone for several times as long.
 constexpr double IdleSeconds = 10;
+/// The heap's free room is given back at least this often: a battle may draw the same pages for minutes.
+constexpr double HeapGiveBackSeconds = 10;
 constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
 
 /// Real time as the frames see it: the engine's clock, which tools and tests drive, or 60 frames a second without one.
@@ -72,6 +74,7 @@ void GlTextures::NextFrame() {
     // What the last frame drew stays, however long ago that was, as after the window was hidden a while.
     DropWhere(
         [this](const Copy& copy) { return _frame - copy.lastFrame > 1 && _seconds - copy.lastSeconds > IdleSeconds; });
+    if (_seconds - _heapGivenBackAt > HeapGiveBackSeconds) GiveBackFreeHeap();
 }
 
 void GlTextures::DropUndrawn() {
@@ -91,9 +94,15 @@ void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
     });
     if (_copies.size() == before) return;
     Log::Debug("GPU: out{}; {} copies hold {:.1f} MB", gone, _copies.size(), _bytes / 1e6);
+    GiveBackFreeHeap();
+}
+
+void GlTextures::GiveBackFreeHeap() {
+    _heapGivenBackAt = _seconds;
 #ifdef __GLIBC__
     // The heap's top is not given back of its own accord while a window is open (Window.cpp), and the room that a
-    // driver's smaller blocks leave below it never is. Pages go when what drew them has gone, so it is given back then.
+    // driver's smaller blocks leave below it never is. Most is freed when pages go, with what drew them; the rest,
+    // which a long battle that draws the same pages leaves as it goes, is given back on the clock.
     malloc_trim(0);
 #endif
 }

@@ -8,7 +8,8 @@
 class Texture;
 
 /// The GPU's copies of textures: made when one is first drawn, and dropped once it has gone undrawn for ten seconds. A
-/// software driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go.
+/// software driver keeps them in the process's own memory, and the heap's free room is given back whenever copies go,
+/// and at least every ten seconds.
 /// Each copy that is made or dropped is a diagnostic line, with the bytes that the copies then hold.
 class GlTextures {
 public:
@@ -40,9 +41,11 @@ private:
     static void Upload(const Texture& texture);
     /// Drops the copies that `isDone` picks, then gives their room back to the system.
     void DropWhere(const std::function<bool(const Copy&)>& isDone);
+    void GiveBackFreeHeap();
 
     std::unordered_map<uint64_t, Copy> _copies;  // by texture id
     int64_t _frame = 0;
-    double _seconds = 0;  // at the start of this frame
-    int64_t _bytes = 0;   // of all the copies, their smaller levels included
+    double _seconds = 0;          // at the start of this frame
+    int64_t _bytes = 0;           // of all the copies, their smaller levels included
+    double _heapGivenBackAt = 0;  // in seconds of real time
 };
