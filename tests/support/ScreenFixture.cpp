@@ -96,7 +96,18 @@ std::vector<std::string> ScreenFixture::Toasts() {
 void ScreenFixture::Shot(std::string_view name) {
     const char* folder = std::getenv("SCRAPLINE_SHOTS");
     if (!folder) return;
-    if (!_window) _window = Window::OpenOffscreen(options.windowSize);
+    OpenWindow();
     engine->RunFrame(0, Engine::Drawing::On);
     EXPECT_TRUE(Renderer::Get().Capture().SavePng(Path(folder) / fmt::format("{}.png", name)));
+}
+
+int ScreenFixture::DrawFrames(int count) {
+    OpenWindow();
+    while (count-- > 0) engine->RunFrame(FrameSeconds, Engine::Drawing::On);
+    return Renderer::Get().TexturesOnGpu();
+}
+
+void ScreenFixture::OpenWindow() {
+    if (!_window) _window = Window::OpenOffscreen(options.windowSize);
+    if (!_window) throw std::runtime_error("no offscreen window");
 }

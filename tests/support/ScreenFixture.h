@@ -56,9 +56,13 @@ protected:
 
     /// Saves a picture as <name>.png in the folder that the environment variable SCRAPLINE_SHOTS names, if it is set.
     void Shot(std::string_view name);
+    /// Draws that many frames in an offscreen window, and says how many pages are then on the GPU.
+    int DrawFrames(int count);
 
     const Finger finger{[this] { RunFrames(); }};
 
 private:
+    void OpenWindow();
+
     std::unique_ptr<Window> _window;
 };

@@ -1,6 +1,4 @@
 #include "engine/host/Display.h"
-#include "engine/host/Window.h"
-#include "engine/render/Renderer.h"
 #include "engine/widgets/Label.h"
 #include "support/TestTables.h"
 #include "ui/UIFixture.h"
@@ -174,27 +172,21 @@ TEST_F(UIManagerTest, AClosingScreenTakesNoTaps) {
 }
 
 TEST_F(UIManagerTest, AClosedPopupsPagesLeaveTheGpuWithTheFirstFrameThatDoesNotDrawThem) {
-    const std::unique_ptr<Window> window = Window::OpenOffscreen({270, 480});
-    ASSERT_TRUE(window);
-    const auto draw = [this](int frames) {
-        for (int frame = 0; frame < frames; ++frame) engine->RunFrame(FrameSeconds, Engine::Drawing::On);
-        return Renderer::Get().TexturesOnGpu();
-    };
     Spawn(R"(<Image Sprite="Common/Lock" size="100"/>)", OpenProbe(MainA));
-    const int beneath = draw(2);
+    const int beneath = DrawFrames(2);
     Spawn(
         R"(<Node><Image name="A" Sprite="Item/grade_00" size="100"/><Image name="B" Sprite="Effects/Glow" size="100"/></Node>)",
         OpenProbe(PopupA));
-    ASSERT_EQ(draw(2), beneath + 2);
+    ASSERT_EQ(DrawFrames(2), beneath + 2);
 
     Tap(PopupA, "Close");
-    EXPECT_EQ(draw(1), beneath);
+    EXPECT_EQ(DrawFrames(1), beneath);
     // A popup that stays up keeps its pages when another closes over it.
     OpenProbe(PopupA);
     Spawn(R"(<Image Sprite="Shop/Banner_Starter" size="100"/>)", OpenProbe(PopupB));
-    ASSERT_EQ(draw(2), beneath + 3);
+    ASSERT_EQ(DrawFrames(2), beneath + 3);
     Tap(PopupB, "Close");
-    EXPECT_EQ(draw(1), beneath + 2);
+    EXPECT_EQ(DrawFrames(1), beneath + 2);
 }
 
 TEST_F(UIManagerTest, FollowsTheLanguageAndTheSizeOfTheView) {

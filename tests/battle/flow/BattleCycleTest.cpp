@@ -1,6 +1,5 @@
 #include "battle/flow/FlowFixture.h"
 #include "battle/projectiles/Grenade.h"
-#include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/options/LocalGameData.h"
@@ -74,26 +73,20 @@ TEST_F(BattleCycleTest, LeavingLosesWithoutCountingAFailureAndKeepsTheCar) {
 }
 
 TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyDraw) {
-    const std::unique_ptr<Window> window = Window::OpenOffscreen({270, 480});
-    ASSERT_TRUE(window);
-    const auto draw = [this](int frames) {
-        for (int frame = 0; frame < frames; ++frame) engine->RunFrame(FrameSeconds, Engine::Drawing::On);
-        return Renderer::Get().TexturesOnGpu();
-    };
     // What the frame does not draw has gone already: the lobby's pages once the battle is up, and those of what the
     // result's panel hides, such as the survivor, once it is lost.
     const auto expectOnlyWhatIsDrawn = [&](const char* when) {
-        const int held = draw(2);
+        const int held = DrawFrames(2);
         Renderer::Get().DropUndrawnTextures();
-        EXPECT_EQ(held, draw(1)) << when;
+        EXPECT_EQ(held, DrawFrames(1)) << when;
     };
     BuyArmedBox();
-    draw(60);
+    DrawFrames(60);
     Play().OnStartGame();
     expectOnlyWhatIsDrawn("started");
-    draw(60);
+    DrawFrames(60);
     Play().LeaveGame();
-    for (int frame = 0; frame < 600 && Play().GameStateType() != eGameStateType::FAIL; ++frame) draw(1);
+    for (int frame = 0; frame < 600 && Play().GameStateType() != eGameStateType::FAIL; ++frame) DrawFrames(1);
     expectOnlyWhatIsDrawn("lost");
 }
 
