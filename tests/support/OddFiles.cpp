@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include <poll.h>
@@ -14,6 +13,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/Resident.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +39,7 @@ std::string LinkTo(const Path& target, const Path& at) {
 constexpr long MaxMegabytes = 1024;
 
 long ResidentMegabytes(pid_t process) {
-    long pages = 0, resident = 0;
-    std::ifstream(fmt::format("/proc/{}/statm", process)) >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+    return long(ResidentBytes(process) / (1 << 20));
 }
 
 std::string Socket(const Path& at) {

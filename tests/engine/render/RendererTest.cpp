@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <ranges>
 
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include "engine/render/gl/GlBatch.h"
 #include "engine/render/sprites/SpriteBank.h"
 #include "engine/render/sprites/SpriteDrawing.h"
+#include "support/Resident.h"
 
 namespace {
 
@@ -229,15 +229,6 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
     }
 }
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-/// Of the whole process, in bytes.
-int64_t ResidentBytes() {
-    int64_t pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-#endif
-
 TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     OpenWindow();
@@ -254,12 +245,13 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) 
     std::vector<char*> blocks;
     for (size_t index = 0; index < Blocks; ++index) blocks.push_back(static_cast<char*>(std::malloc(Block)));
     for (char* block : blocks) std::memset(block, 1, Block);
-    const int64_t withBlocks = ResidentBytes();
+    const int64_t withBlocks = ResidentBytes(getpid());
     for (char* block : blocks) std::free(block);
-    EXPECT_GT(ResidentBytes(), withBlocks - int64_t(Blocks * Block) / 2) << "the heap gave the room back at once";
+    EXPECT_GT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2)
+        << "the heap gave the room back at once";
     const int pages = Renderer::Get().TexturesOnGpu();
     run(11);
-    EXPECT_LT(ResidentBytes(), withBlocks - int64_t(Blocks * Block) / 2);
+    EXPECT_LT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2);
     EXPECT_EQ(Renderer::Get().TexturesOnGpu(), pages);
 #else
     GTEST_SKIP() << "this heap is not the C library's";
