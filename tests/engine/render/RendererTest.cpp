@@ -229,7 +229,7 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
     }
 }
 
-TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) {
+TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTwoSecondsWhileThePagesStay) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     OpenWindow();
     SpawnCamera();
@@ -239,7 +239,7 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) 
             engine->RunFrame(FrameSeconds, Engine::Drawing::On);
         }
     };
-    run(11);
+    run(3);
     // 24 MB in blocks that the heap serves, as a battle's driver frees them as it goes.
     constexpr size_t Block = 256 << 10, Blocks = 96;
     std::vector<char*> blocks;
@@ -250,7 +250,7 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTenSecondsWhileThePagesStay) 
     EXPECT_GT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2)
         << "the heap gave the room back at once";
     const int pages = Renderer::Get().TexturesOnGpu();
-    run(11);
+    run(2.5);
     EXPECT_LT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2);
     EXPECT_EQ(Renderer::Get().TexturesOnGpu(), pages);
 #else

@@ -12,8 +12,9 @@ namespace {
 // A copy goes once it has gone undrawn this long. It is counted in seconds rather than frames: a busy machine draws far
 // fewer than 60 frames a second, and 600 frames kept the pages of a screen that had gone for several times as long.
 constexpr double IdleSeconds = 10;
-/// The heap's free room is given back at least this often: a battle may draw the same pages for minutes.
-constexpr double HeapGiveBackSeconds = 10;
+/// The heap's free room is given back at least this often: a battle may draw the same pages for minutes, and as its
+/// heaps of zombies grow, the driver's blocks for each frame take up to 2 MB of fresh room a second.
+constexpr double HeapGiveBackSeconds = 2;
 constexpr int PageMipLevels = 3;  // as many as the gutters of the baked pages allow
 
 /// Real time as the frames see it: the engine's clock, which tools and tests drive, or 60 frames a second without one.
