@@ -39,6 +39,9 @@ public:
     /// At the end of the next frame, lets go of the GPU's copies of the textures that it did not draw: a scene that was
     /// left should take its pages along before the next one's are made. Those drawn later are copied again.
     void DropUndrawnTextures() { _dropsUndrawn = true; }
+    /// Withdraws a drop asked for since the last frame ended, for a caller that will ask again once the frame draws
+    /// what is to stay.
+    void KeepUndrawnTextures() { _dropsUndrawn = false; }
     /// How many textures have a copy on the GPU.
     int TexturesOnGpu() const;
 

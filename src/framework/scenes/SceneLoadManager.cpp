@@ -56,6 +56,10 @@ Routine SceneLoadManager::CoroutineLoadScene(std::shared_ptr<Loader> loader, boo
     std::shared_ptr<Loader> oldLoader = std::exchange(CurScene, loader);
     const eSceneType prevSceneType = oldLoader ? oldLoader->SceneType() : eSceneType::Entry;
     UIManager::Instance().AllClear();
+    // A popup that closed into this change, as a result's Collect does, asked for the pages that this frame leaves
+    // undrawn to go. This frame draws no screen, not even the loading screen yet, whose pages would go and be read
+    // again in the next. The old scene's pages go below instead, once the loading screen covers it.
+    if (Renderer::Exists()) Renderer::Get().KeepUndrawnTextures();
     if (oldLoader) co_await oldLoader->DeleteScene();
     oldLoader.reset();
 

@@ -90,6 +90,21 @@ TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyD
     expectOnlyWhatIsDrawn("lost");
 }
 
+TEST_F(BattleCycleTest, CollectingALostBattlesGoldKeepsThePagesThatTheLoadingScreenDraws) {
+    Play().OnStartGame();
+    DrawFrames(60);
+    Play().LeaveGame();
+    for (int frame = 0; frame < 600 && !IsOpen(eUIType::Fail); ++frame) DrawFrames(1);
+    Settle();
+    const int held = DrawFrames(1);
+    Screens().Get(eUIType::Fail)->OnClickClose();
+    ASSERT_TRUE(SceneLoadManager::Instance().IsChangeScene);
+    // The frame of the close draws no screen, and the loading screen's pages, which the popup's had shared, would go
+    // with it only to be read again in the next.
+    EXPECT_GE(DrawFrames(1), held);
+    AwaitScene();
+}
+
 TEST_F(BattleCycleTest, AVictoryTradesTheCarAndTheGoldForTheLeadersStartGold) {
     const std::weak_ptr<CarBoxInfo> box = BuyArmedBox();
     Play().OnUpgradeEnergy();
