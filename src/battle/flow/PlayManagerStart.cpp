@@ -7,6 +7,7 @@
 #include "battle/flow/PlayManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Timers.h"
 #include "framework/events/JobManager.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/pool/PoolManager.h"
@@ -28,6 +29,8 @@ using SceneController::Stage::StageSceneLoader;
 namespace {
 
 constexpr int PayoutCoinCount = 10;
+/// Seconds after a battle's start at which the lobby's pages go.
+constexpr float StartDropDelay = 0.25f;
 
 void BuildStoredBox(CarBoxInfo& box) {
     BoxObjects::CreateBox(box);
@@ -131,9 +134,12 @@ void PlayManager::OnStartGame() {
     Cam->OnPlayCam();
     BattleScreens::OpenBattle();
     UnitManager::Instance().OnStartGame();
-    // The lobby and its popups have gone. Their pages go at the end of the battle's first frame rather than lie beside
-    // the battle's own until they have gone undrawn for a while.
-    if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
+    // The lobby and its popups have gone. Their pages go once the battle has been drawn a moment, rather than lie beside
+    // the battle's own until they have gone undrawn for a while. The start's own frame draws neither the lobby nor yet
+    // all of the battle: a drop with it let go of pages that the next frames read again.
+    Timers::After(*this, StartDropDelay, [] {
+        if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
+    });
 
     // Still in the lobby state, so that the boxes are stored.
     SaveData(true);

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "battle/flow/FlowFixture.h"
 #include "battle/projectiles/Grenade.h"
+#include "engine/base/Parse.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/options/LocalGameData.h"
@@ -73,7 +76,7 @@ TEST_F(BattleCycleTest, LeavingLosesWithoutCountingAFailureAndKeepsTheCar) {
 }
 
 TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyDraw) {
-    // What the frame does not draw has gone already: the lobby's pages once the battle is up, and those of what the
+    // What the frame does not draw has gone already: the lobby's pages a moment into the battle, and those of what the
     // result's panel hides, such as the survivor, once it is lost.
     const auto expectOnlyWhatIsDrawn = [&](const char* when) {
         const int held = DrawFrames(2);
@@ -83,11 +86,33 @@ TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyD
     BuyArmedBox();
     DrawFrames(60);
     Play().OnStartGame();
+    DrawFrames(30);
     expectOnlyWhatIsDrawn("started");
     DrawFrames(60);
     Play().LeaveGame();
     for (int frame = 0; frame < 600 && Play().GameStateType() != eGameStateType::FAIL; ++frame) DrawFrames(1);
     expectOnlyWhatIsDrawn("lost");
+}
+
+TEST_F(BattleCycleTest, TheStartOfABattleLetsGoOfNoPageThatItsScreenThenReadsAgain) {
+    DrawFrames(60);
+    log.TakeOtherLines();
+    Play().OnStartGame();
+    DrawFrames(60);
+    // The renderer names each page that it lets go of, and each that it reads.
+    std::string dropped;
+    std::set<std::string> readAgain;
+    const std::string lines = log.TakeOtherLines();
+    for (const std::string_view line : Split(lines, "\n")) {
+        const size_t end = line.find(" in,");
+        if (line.starts_with("GPU: out ")) {
+            dropped += line;
+        } else if (line.starts_with("GPU: ") && end != std::string_view::npos) {
+            const std::string page(line.substr(5, end - 5));
+            if (dropped.find(fmt::format(" {} (", page)) != std::string::npos) readAgain.insert(page);
+        }
+    }
+    EXPECT_THAT(readAgain, testing::IsEmpty());
 }
 
 TEST_F(BattleCycleTest, CollectingALostBattlesGoldKeepsThePagesThatTheLoadingScreenDraws) {
