@@ -134,9 +134,9 @@ void PlayManager::OnStartGame() {
     Cam->OnPlayCam();
     BattleScreens::OpenBattle();
     UnitManager::Instance().OnStartGame();
-    // The lobby and its popups have gone. Their pages go once the battle has been drawn a moment, rather than lie beside
-    // the battle's own until they have gone undrawn for a while. The start's own frame draws neither the lobby nor yet
-    // all of the battle: a drop with it let go of pages that the next frames read again.
+    // The lobby and its popups have gone. Their pages go once the battle has been drawn a moment, rather than lie
+    // beside the battle's own until they have gone undrawn for a while. The start's own frame draws neither the lobby
+    // nor yet all of the battle: a drop with it let go of pages that the next frames read again.
     Timers::After(*this, StartDropDelay, [] {
         if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
     });
