@@ -19,6 +19,10 @@ protected:
         Play().AddGetGoldByUI(101, {}, 10);
         ASSERT_TRUE(Play().OnEndGame(false));
     }
+    /// Draws frames until `done`, for at most ten seconds of them.
+    void DrawUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) DrawFrames(1);
+    }
 };
 
 TEST_F(BattleCycleTest, ADefeatPaysOnceAndNoSaveLosesThePayout) {
@@ -90,7 +94,7 @@ TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyD
     expectOnlyWhatIsDrawn("started");
     DrawFrames(60);
     Play().LeaveGame();
-    for (int frame = 0; frame < 600 && Play().GameStateType() != eGameStateType::FAIL; ++frame) DrawFrames(1);
+    DrawUntil([] { return Play().GameStateType() == eGameStateType::FAIL; });
     expectOnlyWhatIsDrawn("lost");
 }
 
@@ -119,7 +123,7 @@ TEST_F(BattleCycleTest, CollectingALostBattlesGoldKeepsThePagesThatTheLoadingScr
     Play().OnStartGame();
     DrawFrames(60);
     Play().LeaveGame();
-    for (int frame = 0; frame < 600 && !IsOpen(eUIType::Fail); ++frame) DrawFrames(1);
+    DrawUntil([] { return IsOpen(eUIType::Fail); });
     Settle();
     const int held = DrawFrames(1);
     Screens().Get(eUIType::Fail)->OnClickClose();
