@@ -7,7 +7,6 @@
 #include "battle/flow/PlayManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Timers.h"
 #include "framework/events/JobManager.h"
 #include "framework/events/ObserverManager.h"
 #include "framework/pool/PoolManager.h"
@@ -29,8 +28,9 @@ using SceneController::Stage::StageSceneLoader;
 namespace {
 
 constexpr int PayoutCoinCount = 10;
-/// Seconds after a battle's start at which the lobby's pages go.
-constexpr float StartDropDelay = 0.25f;
+/// How long the frames after a battle's start have to draw a page for it to stay. A boss, which waits beyond the edge
+/// of the view, walks into it a third of a second in.
+constexpr double StartDropSeconds = 1;
 
 void BuildStoredBox(CarBoxInfo& box) {
     BoxObjects::CreateBox(box);
@@ -136,10 +136,9 @@ void PlayManager::OnStartGame() {
     UnitManager::Instance().OnStartGame();
     // The lobby and its popups have gone. Their pages go once the battle has been drawn a moment, rather than lie
     // beside the battle's own until they have gone undrawn for a while. The start's own frame draws neither the lobby
-    // nor yet all of the battle: a drop with it let go of pages that the next frames read again.
-    Timers::After(*this, StartDropDelay, [] {
-        if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
-    });
+    // nor yet all of the battle, and no one frame soon after draws all of it: a drop with one let go of pages that the
+    // next frames read again.
+    if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures(StartDropSeconds);
 
     // Still in the lobby state, so that the boxes are stored.
     SaveData(true);

@@ -54,8 +54,8 @@ void Renderer::BeginFrame(const Rect& view, Color background) {
 }
 
 void Renderer::EndFrame() {
+    for (const double seconds : std::exchange(_drops, {})) _batch->DropUndrawnTextures(seconds);
     _batch->EndFrame();
-    if (std::exchange(_dropsUndrawn, false)) _batch->DropUndrawnTextures();
 }
 
 Screenshot Renderer::Capture() {

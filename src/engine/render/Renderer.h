@@ -38,10 +38,12 @@ public:
     int DrawCalls() const;
     /// At the end of the next frame, lets go of the GPU's copies of the textures that it did not draw: a scene that was
     /// left should take its pages along before the next one's are made. Those drawn later are copied again.
-    void DropUndrawnTextures() { _dropsUndrawn = true; }
-    /// Withdraws a drop asked for since the last frame ended, for a caller that will ask again once the frame draws
+    /// With `seconds`, the copies go at the end of the first frame that ends that much later, if no frame from the next
+    /// on drew them: for a screen that shows some of its pages only a moment after its first frame.
+    void DropUndrawnTextures(double seconds = 0) { _drops.push_back(seconds); }
+    /// Withdraws the drops asked for since the last frame ended, for a caller that will ask again once the frame draws
     /// what is to stay.
-    void KeepUndrawnTextures() { _dropsUndrawn = false; }
+    void KeepUndrawnTextures() { _drops.clear(); }
     /// How many textures have a copy on the GPU.
     int TexturesOnGpu() const;
 
@@ -67,7 +69,7 @@ private:
                 const Rect& solid = {});
 
     std::unique_ptr<GlBatch> _batch;
-    bool _dropsUndrawn = false;
+    std::vector<double> _drops;  // asked for since the last frame ended, by the seconds that each waits
     Rect _view;
     std::vector<Rect> _clips{Rect()};
     std::vector<Vertex> _clipped;

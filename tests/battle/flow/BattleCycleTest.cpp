@@ -99,24 +99,28 @@ TEST_F(BattleCycleTest, AStartedAndALostBattleLeaveOnTheGpuOnlyThePagesThatTheyD
 }
 
 TEST_F(BattleCycleTest, TheStartOfABattleLetsGoOfNoPageThatItsScreenThenReadsAgain) {
-    DrawFrames(60);
-    log.TakeOtherLines();
-    Play().OnStartGame();
-    DrawFrames(60);
-    // The renderer names each page that it lets go of, and each that it reads.
-    std::string dropped;
-    std::set<std::string> readAgain;
-    const std::string lines = log.TakeOtherLines();
-    for (const std::string_view line : Split(lines, "\n")) {
-        const size_t end = line.find(" in,");
-        if (line.starts_with("GPU: out ")) {
-            dropped += line;
-        } else if (line.starts_with("GPU: ") && end != std::string_view::npos) {
-            const std::string page(line.substr(5, end - 5));
-            if (dropped.find(fmt::format(" {} (", page)) != std::string::npos) readAgain.insert(page);
+    for (const bool isBoss : {false, true}) {
+        SCOPED_TRACE(isBoss ? "a boss fight" : "a stage battle");
+        isBoss ? EnterBoss() : EnterStage();
+        DrawFrames(60);
+        log.TakeOtherLines();
+        Play().OnStartGame();
+        DrawFrames(120);
+        // The renderer names each page that it lets go of, and each that it reads.
+        std::string dropped;
+        std::set<std::string> readAgain;
+        const std::string lines = log.TakeOtherLines();
+        for (const std::string_view line : Split(lines, "\n")) {
+            const size_t end = line.find(" in,");
+            if (line.starts_with("GPU: out ")) {
+                dropped += line;
+            } else if (line.starts_with("GPU: ") && end != std::string_view::npos) {
+                const std::string page(line.substr(5, end - 5));
+                if (dropped.find(fmt::format(" {} (", page)) != std::string::npos) readAgain.insert(page);
+            }
         }
+        EXPECT_THAT(readAgain, testing::IsEmpty());
     }
-    EXPECT_THAT(readAgain, testing::IsEmpty());
 }
 
 TEST_F(BattleCycleTest, CollectingALostBattlesGoldKeepsThePagesThatTheLoadingScreenDraws) {

@@ -229,6 +229,39 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
     }
 }
 
+TEST_F(RendererTest, ADropThatWaitsKeepsWhatItsFramesDrawAndLetsGoOfTheRestWhenDue) {
+    content.Write("art/U/Sky.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
+                  "width='75' height='75'/></svg>");
+    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    OpenWindow();
+    Restart();
+    Log::SetVerbose(true);
+    SpawnCamera();
+    Node& red = Spawn("<SpriteRenderer Sprite='T/Red'/>");
+    Node& sky = Spawn("<SpriteRenderer Sprite='U/Sky'/>");
+    const auto run = [&](double seconds) {
+        for (int frames = int(std::lround(seconds / FrameSeconds)); frames > 0; --frames) {
+            engine->RunFrame(FrameSeconds, Engine::Drawing::On);
+        }
+        return Renderer::Get().TexturesOnGpu();
+    };
+    EXPECT_EQ(run(FrameSeconds), 2);
+    red.SetActive(false);
+    sky.SetActive(false);
+    Renderer::Get().DropUndrawnTextures(1);
+    EXPECT_EQ(run(0.5), 2);
+    // As a boss walks into view some frames into a battle. A page that any frame drew before the drop was due stays.
+    sky.SetActive(true);
+    EXPECT_EQ(run(0.2), 2);
+    sky.SetActive(false);
+    EXPECT_EQ(run(0.2), 2);
+    log.TakeOtherLines();
+    EXPECT_EQ(run(0.2), 1);
+    EXPECT_THAT(log.TakeOtherLines(), testing::HasSubstr("GPU: out T/0.rgba.zst"));
+    Log::SetVerbose(false);
+}
+
 TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTwoSecondsWhileThePagesStay) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     OpenWindow();

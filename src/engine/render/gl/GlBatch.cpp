@@ -292,10 +292,11 @@ void GlBatch::EndFrame() {
     }
     _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    _textures.EndFrame();
 }
 
-void GlBatch::DropUndrawnTextures() {
-    if (!DisplayLoss::IsLost()) _textures.DropUndrawn();
+void GlBatch::DropUndrawnTextures(double seconds) {
+    _textures.DropUndrawn(seconds);
 }
 
 Screenshot GlBatch::Read(const Rect& view) {

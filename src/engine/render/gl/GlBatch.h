@@ -69,8 +69,9 @@ public:
     /// Sends the frame, and waits until the driver has finished the one before it.
     void EndFrame();
     Screenshot Read(const Rect& view);
-    /// Lets go of the GPU's copies of the textures that the frame did not draw.
-    void DropUndrawnTextures();
+    /// Lets go of the GPU's copies of the textures that no frame draws from the one just drawn on, until the first
+    /// that ends `seconds` later; with no time, of those that the frame just drawn did not draw.
+    void DropUndrawnTextures(double seconds);
     int TexturesOnGpu() const { return _textures.Count(); }
 
     int DrawCalls() const { return _drawCalls; }

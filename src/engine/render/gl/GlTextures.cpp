@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
@@ -78,8 +80,19 @@ void GlTextures::NextFrame() {
     if (_seconds - _heapGivenBackAt > HeapGiveBackSeconds) GiveBackFreeHeap();
 }
 
-void GlTextures::DropUndrawn() {
-    DropWhere([this](const Copy& copy) { return copy.lastFrame != _frame; });
+void GlTextures::DropUndrawn(double seconds) {
+    _drops.push_back({_frame, _seconds + seconds});
+}
+
+void GlTextures::EndFrame() {
+    // A copy goes if any drop that is due finds it unused since that drop's frame, which the latest such frame decides.
+    int64_t since = 0;
+    std::erase_if(_drops, [&](const Drop& drop) {
+        if (drop.at > _seconds) return false;
+        since = std::max(since, drop.sinceFrame);
+        return true;
+    });
+    if (since > 0) DropWhere([since](const Copy& copy) { return copy.lastFrame < since; });
 }
 
 void GlTextures::DropWhere(const std::function<bool(const Copy&)>& isDone) {
