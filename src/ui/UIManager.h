@@ -88,6 +88,8 @@ public:
 
     /// Every closing screen calls it. Brings back the screen that it covered, or offers the next automatic popup.
     void OnDeactiveUI(const UIMono& mono);
+    /// A screen that was closed has played its closing tween and is no longer drawn.
+    void OnHidden(const UIMono& mono);
     /// The back key; says whether it was taken.
     bool OnABB();
     /// Closes the topmost stacked screen of a layer; says whether there is one.

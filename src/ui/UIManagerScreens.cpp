@@ -130,16 +130,18 @@ bool UIManager::IsActivate(eUIType type) const {
 void UIManager::OnDeactiveUI(const UIMono& mono) {
     std::erase(ABB, mono.UIType());
     const eCanvasType layer = mono.CanvasType();
-    if (layer == eCanvasType::Popup) {
-        // A popup's pages, such as the prizes and chests of the daily gifts, go with the first frame that no longer
-        // draws them, rather than lie beside those of what comes next until they have gone undrawn for a while.
-        if (Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
-        return OfferNextPopup();
-    }
+    if (layer == eCanvasType::Popup) return OfferNextPopup();
 
     // Screens of other layers may lie between the two: a popup that opened while this screen was loading, or those
     // through which the tutorial overlay leads the player.
     if (const UIMono* next = TopOfLayer(layer)) ActiveUI(next->UIType());
+}
+
+void UIManager::OnHidden(const UIMono& mono) {
+    // A popup's pages, such as the prizes and chests of the daily gifts, go with the first frame that no longer draws
+    // them, once its closing tween has played, rather than lie beside those of what comes next until they have gone
+    // undrawn for a while. One that another covers may come back, and keeps them.
+    if (mono.CanvasType() == eCanvasType::Popup && Renderer::Exists()) Renderer::Get().DropUndrawnTextures();
 }
 
 UIMono* UIManager::TopOfLayer(eCanvasType layer) const {

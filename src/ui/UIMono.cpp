@@ -1,5 +1,7 @@
 #include "ui/UIMono.h"
 
+#include <utility>
+
 #include "ui/ScreenTable.h"
 #include "ui/UIManager.h"
 
@@ -13,5 +15,11 @@ void UIMono::DeactiveUI(bool isPlayAni) {
     _isLeaving = true;
     UIManager::Instance().OnDeactiveUI(*this);
     _isLeaving = false;
+    _isClosed = true;
     UIBase::DeactiveUI(isPlayAni);
+}
+
+void UIMono::OnComplateAni_Disable() {
+    UIBase::OnComplateAni_Disable();
+    if (std::exchange(_isClosed, false)) UIManager::Instance().OnHidden(*this);
 }

@@ -36,9 +36,11 @@ public:
 
     bool IsClosing() const override { return _isLeaving || UIBase::IsClosing(); }
     void DeactiveUI(bool isPlayAni) override;
+    void OnComplateAni_Disable() override;
 
 private:
     bool _isLeaving = false;  // the manager is being told of the close, which has not begun yet
+    bool _isClosed = false;   // a close, not a cover, is under way
 };
 
 /// The base of the screen of one type:

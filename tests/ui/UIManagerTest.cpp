@@ -172,6 +172,12 @@ TEST_F(UIManagerTest, AClosingScreenTakesNoTaps) {
 }
 
 TEST_F(UIManagerTest, AClosedPopupsPagesLeaveTheGpuWithTheFirstFrameThatDoesNotDrawThem) {
+    // Every frame of the close is drawn, those of its closing tween too.
+    const auto close = [&](eUIType type) {
+        Screens().Get(type)->OnClickClose();
+        for (int frame = 0; frame < 120 && IsOpen(type); ++frame) DrawFrames(1);
+        return DrawFrames(1);
+    };
     Spawn(R"(<Image Sprite="Common/Lock" size="100"/>)", OpenProbe(MainA));
     const int beneath = DrawFrames(2);
     Spawn(
@@ -179,14 +185,12 @@ TEST_F(UIManagerTest, AClosedPopupsPagesLeaveTheGpuWithTheFirstFrameThatDoesNotD
         OpenProbe(PopupA));
     ASSERT_EQ(DrawFrames(2), beneath + 2);
 
-    Tap(PopupA, "Close");
-    EXPECT_EQ(DrawFrames(1), beneath);
+    EXPECT_EQ(close(PopupA), beneath);
     // A popup that stays up keeps its pages when another closes over it.
     OpenProbe(PopupA);
     Spawn(R"(<Image Sprite="Shop/Banner_Starter" size="100"/>)", OpenProbe(PopupB));
     ASSERT_EQ(DrawFrames(2), beneath + 3);
-    Tap(PopupB, "Close");
-    EXPECT_EQ(DrawFrames(1), beneath + 2);
+    EXPECT_EQ(close(PopupB), beneath + 2);
 }
 
 TEST_F(UIManagerTest, FollowsTheLanguageAndTheSizeOfTheView) {
