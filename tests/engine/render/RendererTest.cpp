@@ -23,6 +23,13 @@ protected:
         return Renderer::Get();
     }
     static const Sprite& Art(std::string_view path) { return *SpriteBank::Get().Find(path); }
+    /// Draws `seconds` of frames on the engine's clock, each `frame` long; says how many pages the GPU then holds.
+    int DrawFor(double seconds, double frame = FrameSeconds) {
+        for (int frames = int(std::lround(seconds / frame)); frames > 0; --frames) {
+            engine->RunFrame(frame, Engine::Drawing::On);
+        }
+        return Renderer::Get().TexturesOnGpu();
+    }
 };
 
 TEST_F(RendererTest, PaintsShareOneDrawCall) {
@@ -216,16 +223,10 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
         SpawnCamera();
         Spawn("<SpriteRenderer Sprite='T/Red'/>");
         Node& sky = Spawn("<SpriteRenderer Sprite='U/Sky'/>");
-        const auto run = [&](double seconds) {
-            for (int frames = int(std::lround(seconds / frame)); frames > 0; --frames) {
-                engine->RunFrame(frame, Engine::Drawing::On);
-            }
-            return Renderer::Get().TexturesOnGpu();
-        };
-        EXPECT_EQ(run(frame), 2);
+        EXPECT_EQ(DrawFor(frame, frame), 2);
         sky.SetActive(false);
-        EXPECT_EQ(run(9.5), 2) << frame;
-        EXPECT_EQ(run(1), 1) << frame;
+        EXPECT_EQ(DrawFor(9.5, frame), 2) << frame;
+        EXPECT_EQ(DrawFor(1, frame), 1) << frame;
     }
 }
 
@@ -240,24 +241,18 @@ TEST_F(RendererTest, ADropThatWaitsKeepsWhatItsFramesDrawAndLetsGoOfTheRestWhenD
     SpawnCamera();
     Node& red = Spawn("<SpriteRenderer Sprite='T/Red'/>");
     Node& sky = Spawn("<SpriteRenderer Sprite='U/Sky'/>");
-    const auto run = [&](double seconds) {
-        for (int frames = int(std::lround(seconds / FrameSeconds)); frames > 0; --frames) {
-            engine->RunFrame(FrameSeconds, Engine::Drawing::On);
-        }
-        return Renderer::Get().TexturesOnGpu();
-    };
-    EXPECT_EQ(run(FrameSeconds), 2);
+    EXPECT_EQ(DrawFor(FrameSeconds), 2);
     red.SetActive(false);
     sky.SetActive(false);
     Renderer::Get().DropUndrawnTextures(1);
-    EXPECT_EQ(run(0.5), 2);
+    EXPECT_EQ(DrawFor(0.5), 2);
     // As a boss walks into view some frames into a battle. A page that any frame drew before the drop was due stays.
     sky.SetActive(true);
-    EXPECT_EQ(run(0.2), 2);
+    EXPECT_EQ(DrawFor(0.2), 2);
     sky.SetActive(false);
-    EXPECT_EQ(run(0.2), 2);
+    EXPECT_EQ(DrawFor(0.2), 2);
     log.TakeOtherLines();
-    EXPECT_EQ(run(0.2), 1);
+    EXPECT_EQ(DrawFor(0.2), 1);
     EXPECT_THAT(log.TakeOtherLines(), testing::HasSubstr("GPU: out T/0.rgba.zst"));
     Log::SetVerbose(false);
 }
@@ -267,12 +262,7 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTwoSecondsWhileThePagesStay) 
     OpenWindow();
     SpawnCamera();
     Spawn("<SpriteRenderer Sprite='T/Red'/>");
-    const auto run = [&](double seconds) {
-        for (int frames = int(std::lround(seconds / FrameSeconds)); frames > 0; --frames) {
-            engine->RunFrame(FrameSeconds, Engine::Drawing::On);
-        }
-    };
-    run(3);
+    DrawFor(3);
     // 24 MB in blocks that the heap serves, as a battle's driver frees them as it goes.
     constexpr size_t Block = 256 << 10, Blocks = 96;
     std::vector<char*> blocks;
@@ -283,7 +273,7 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTwoSecondsWhileThePagesStay) 
     EXPECT_GT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2)
         << "the heap gave the room back at once";
     const int pages = Renderer::Get().TexturesOnGpu();
-    run(2.5);
+    DrawFor(2.5);
     EXPECT_LT(ResidentBytes(getpid()), withBlocks - int64_t(Blocks * Block) / 2);
     EXPECT_EQ(Renderer::Get().TexturesOnGpu(), pages);
 #else
