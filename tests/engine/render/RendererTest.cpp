@@ -23,6 +23,13 @@ protected:
         return Renderer::Get();
     }
     static const Sprite& Art(std::string_view path) { return *SpriteBank::Get().Find(path); }
+    /// Bakes the art again with a blue `U/Sky`, for a second page; says what went wrong.
+    std::vector<std::string> BakeASecondAtlas() {
+        content.Write("art/U/Sky.svg",
+                      "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
+                      "width='75' height='75'/></svg>");
+        return BakeArt(content.Root(), options.bakedFolder);
+    }
     /// Draws `seconds` of frames on the engine's clock, each `frame` long; says how many pages the GPU then holds.
     int DrawFor(double seconds, double frame = FrameSeconds) {
         for (int frames = int(std::lround(seconds / frame)); frames > 0; --frames) {
@@ -212,10 +219,7 @@ TEST_F(RendererTest, PagesAreNotReadUntilDrawnAndADamagedOneIsReportedAndClear) 
 }
 
 TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesTheyHeld) {
-    content.Write("art/U/Sky.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
-                  "width='75' height='75'/></svg>");
-    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    ASSERT_THAT(BakeASecondAtlas(), testing::IsEmpty());
     OpenWindow();
     // Sixty frames a second, and ten.
     for (const double frame : {FrameSeconds, 0.1}) {
@@ -231,10 +235,7 @@ TEST_F(RendererTest, APageGoesOnceItHasGoneUndrawnForTenSecondsHoweverFewFramesT
 }
 
 TEST_F(RendererTest, ADropThatWaitsKeepsWhatItsFramesDrawAndLetsGoOfTheRestWhenDue) {
-    content.Write("art/U/Sky.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
-                  "width='75' height='75'/></svg>");
-    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    ASSERT_THAT(BakeASecondAtlas(), testing::IsEmpty());
     OpenWindow();
     Restart();
     Log::SetVerbose(true);
@@ -282,11 +283,7 @@ TEST_F(RendererTest, TheHeapsFreeRoomGoesBackWithinTwoSecondsWhileThePagesStay) 
 }
 
 TEST_F(RendererTest, PagesThatAFrameLeftUndrawnAreDroppedWhenAskedAndReadAgainWhenNextDrawn) {
-    // A second atlas, for a second page.
-    content.Write("art/U/Sky.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='75' height='75'><rect fill='#00f' "
-                  "width='75' height='75'/></svg>");
-    ASSERT_THAT(BakeArt(content.Root(), options.bakedFolder), testing::IsEmpty());
+    ASSERT_THAT(BakeASecondAtlas(), testing::IsEmpty());
     const auto draw = [&](bool withRed) {
         Renderer& renderer = Begin();
         if (withRed) DrawSprite(renderer, Art("T/Red"), {}, Rect::Around({20, 20}, Vec2(20)), {});
