@@ -107,6 +107,10 @@ int ScreenFixture::DrawFrames(int count) {
     return Renderer::Get().TexturesOnGpu();
 }
 
+void ScreenFixture::DrawUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) DrawFrames(1);
+}
+
 void ScreenFixture::OpenWindow() {
     if (!_window) _window = Window::OpenOffscreen(options.windowSize);
     if (!_window) throw std::runtime_error("no offscreen window");

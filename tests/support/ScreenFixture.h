@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ protected:
     void Shot(std::string_view name);
     /// Draws that many frames in an offscreen window, and says how many pages are then on the GPU.
     int DrawFrames(int count);
+    /// Draws frames until `done`, for at most ten seconds of them.
+    void DrawUntil(const std::function<bool()>& done);
 
     const Finger finger{[this] { RunFrames(); }};
 

@@ -175,7 +175,7 @@ TEST_F(UIManagerTest, AClosedPopupsPagesLeaveTheGpuWithTheFirstFrameThatDoesNotD
     // Every frame of the close is drawn, those of its closing tween too.
     const auto close = [&](eUIType type) {
         Screens().Get(type)->OnClickClose();
-        for (int frame = 0; frame < 120 && IsOpen(type); ++frame) DrawFrames(1);
+        DrawUntil([type] { return !IsOpen(type); });
         return DrawFrames(1);
     };
     Spawn(R"(<Image Sprite="Common/Lock" size="100"/>)", OpenProbe(MainA));

@@ -19,10 +19,6 @@ protected:
         Play().AddGetGoldByUI(101, {}, 10);
         ASSERT_TRUE(Play().OnEndGame(false));
     }
-    /// Draws frames until `done`, for at most ten seconds of them.
-    void DrawUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 600 && !done(); ++frame) DrawFrames(1);
-    }
 };
 
 TEST_F(BattleCycleTest, ADefeatPaysOnceAndNoSaveLosesThePayout) {
